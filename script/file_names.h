@@ -1,0 +1,31 @@
+// File-name routines on 8-bit path texts: pure text work, no file-system access.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace script {
+
+// The characters after which a file name starts: the backslash and the drive
+// colon, and on POSIX also the slash, which is the separator there.
+#ifdef _WIN32
+inline constexpr std::string_view FileNameDelimiters = "\\:";
+#else
+inline constexpr std::string_view FileNameDelimiters = "\\:/";
+#endif
+
+// The text after the last backslash or slash of a path (a colon does not
+// stop it); the whole path when it has neither, empty when it ends with one.
+std::string ExtractLastPathSegment(std::string_view path);
+
+// A path without its folder: the text after the last file-name delimiter.
+std::string ExtractFileName(std::string_view path);
+
+// The folder part of a path up to and including its last file-name delimiter.
+std::string ExtractFilePath(std::string_view path);
+
+// The path with the extension of its file name (from the file name's last
+// dot) replaced by newExtension, or newExtension appended when it has none.
+std::string ChangeFileExt(std::string_view path, std::string_view newExtension);
+
+}  // namespace script

@@ -1,0 +1,31 @@
+// The error raised when the script file cannot be created, written or closed.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace script {
+
+// Carries the system's error code; its message is the text for that code.
+class InOutError : public std::runtime_error {
+public:
+    explicit InOutError(int errorCode);
+    int ErrorCode() const noexcept { return errorCode_; }
+
+private:
+    int errorCode_;
+};
+
+// The text shown for a system error code: one of the run-time texts
+// ("File not found", "Invalid filename", "Too many open files",
+// "File access denied", "Disk full"), or "I/O error <code>" for the rest.
+std::string InOutErrorText(int errorCode);
+
+// Raised before anything is touched when a setting would not fit on one
+// script line; names the setting.
+class InvalidSettingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace script

@@ -1,0 +1,23 @@
+// Turns the setup settings into the script file, section by section.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "script/file_names.h"
+#include "script/io_error.h"
+#include "script/setup_settings.h"
+
+namespace script {
+
+// Creates fileName (or truncates it), writes every line of the script ended
+// by CR LF, and closes it. The first step that fails raises InOutError with
+// the system's error code; nothing after it is done. A setting holding a CR
+// or LF is refused with InvalidSettingError before the file is touched.
+void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings);
+
+// The [FILES] line of one files-list entry: the file form when the platform's
+// file search finds a file for it, the folder form otherwise.
+std::string FilesSectionLine(const std::string& entry);
+
+}  // namespace script

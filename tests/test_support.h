@@ -1,0 +1,42 @@
+// Small helpers shared by the tests.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <string>
+
+inline QByteArray ReadAll(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+inline QByteArray ReadFixture(const char* name)
+{
+    return ReadAll(QStringLiteral(FIXTURE_DIR "/") + QString::fromUtf8(name));
+}
+
+inline void WriteAll(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+// The script's lines without their CR LF ends; fails loudly on a bare LF.
+inline QList<QByteArray> ScriptLines(const QByteArray& script)
+{
+    QList<QByteArray> lines = script.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (auto& line : lines) {
+        if (!line.endsWith('\r'))
+            return {QByteArray("<line without CR: ") + line + ">"};
+        line.chop(1);
+    }
+    return lines;
+}
