@@ -1,0 +1,12 @@
+// Starts the program: the application object, the one window, the event loop.
+#include "app/application.h"
+#include "ui/form1.h"
+
+int main(int argc, char* argv[])
+{
+    ZebrixApplication application(argc, argv);
+    TForm1 window;
+    Form1 = &window;
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,157 @@
+// The window frame: creation, reading the settings, Save script, Close, About.
+#include "ui/form1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <initializer_list>
+
+#include "script/script_writer.h"
+#include "ui/message_boxes.h"
+#include "ui/text_conversion.h"
+
+TForm1* Form1 = nullptr;
+QString LicenseFileName;
+QString ReadmeFileName;
+
+namespace {
+
+const QString AboutText = QStringLiteral(
+    "GUI_ZEBRIX, the front end for ZEBRIX 1.08, by the GUI_ZEBRIX developers \n"
+    "http://gui-zebrix.example.org\n"
+    "Download ZEBRIX here: \n"
+    "http://zebrix.example.net/download");
+
+std::vector<std::string> Entries(const QListWidget* list)
+{
+    std::vector<std::string> entries;
+    entries.reserve(std::size_t(list->count()));
+    for (int i = 0; i < list->count(); ++i)
+        entries.push_back(ToScriptText(list->item(i)->text()));
+    return entries;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    NameMenuSeparators();
+    CreateDialogComponents();
+    FormCreate();
+}
+
+void TForm1::CreateDialogComponents()
+{
+    OpenDialog1 = new FileDialog(FileDialog::Kind::Open, this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->Title = QStringLiteral("Choose file(s) for the setup");
+    OpenDialog1->AllowMultiSelect = true;
+    OpenDialog1->FileMustExist = true;
+
+    JvOpenDialog20001 = new FileDialog(FileDialog::Kind::Open, this);
+    JvOpenDialog20001->setObjectName(QStringLiteral("JvOpenDialog20001"));
+    JvOpenDialog20001->Filter = QStringLiteral("Text file *.txt|*.txt|All files *.*|*.*");
+
+    JvSaveDialog20001 = new FileDialog(FileDialog::Kind::Save, this);
+    JvSaveDialog20001->setObjectName(QStringLiteral("JvSaveDialog20001"));
+    JvSaveDialog20001->DefaultExt = QStringLiteral("zbrx");
+    JvSaveDialog20001->Filter = QStringLiteral("ZEBRIX *.zbrx|*.zbrx|All files|*.*");
+
+    JvBrowseFolder1 = new FolderDialog(this);
+    JvBrowseFolder1->setObjectName(QStringLiteral("JvBrowseFolder1"));
+}
+
+void TForm1::NameMenuSeparators()
+{
+    const std::initializer_list<std::pair<QMenu*, std::initializer_list<const char*>>> separators = {
+        {PopupMenu1, {"N1", "N2"}},
+        {PopupMenu2, {"N9", "N3", "N4", "N5"}},
+        {PopupMenu3, {"N6", "N7", "N8"}},
+    };
+    for (const auto& [menu, names] : separators) {
+        auto name = names.begin();
+        for (QAction* action : menu->actions())
+            if (action->isSeparator() && name != names.end())
+                action->setObjectName(QLatin1String(*name++));
+    }
+}
+
+void TForm1::FormCreate()
+{
+    LicenseFileName.clear();
+    ReadmeFileName.clear();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        PlaceOnDesktop();
+    }
+}
+
+// Outer size 733 x 584, centred on the desktop that spans all screens.
+void TForm1::PlaceOnDesktop()
+{
+    const QSize outer(733, 584);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(outer - frame);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->virtualGeometry();
+    move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
+         desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+}
+
+script::SetupSettings TForm1::ReadSettings() const
+{
+    script::SetupSettings s;
+    s.ProductShortName = ToScriptText(Edit1->text());
+    s.ProductVersion = ToScriptText(Edit2->text());
+    s.InstallPath = ToScriptText(ComboBox1->currentText());
+    s.ShortcutsFolder = ToScriptText(Edit3->text());
+    s.ShortcutsGroup = ToScriptText(Edit4->text());
+    s.HomePageUrl = ToScriptText(Edit5->text());
+    s.AddUrl = CheckBox12->isChecked();
+    s.DialogPages.Language = CheckBox1->isChecked();
+    s.DialogPages.InstallWelcome = CheckBox2->isChecked();
+    s.DialogPages.LicenseAgreement = CheckBox3->isChecked();
+    s.DialogPages.Readme = CheckBox4->isChecked();
+    s.DialogPages.DestinationFolder = CheckBox5->isChecked();
+    s.DialogPages.ShortcutsFolder = CheckBox6->isChecked();
+    s.DialogPages.ReadyToInstall = CheckBox7->isChecked();
+    s.DialogPages.SetupComplete = CheckBox8->isChecked();
+    s.CreateProgramGroup = CheckBox9->isChecked();
+    s.CreateDesktopShortcuts = CheckBox10->isChecked();
+    s.CreateQuickLaunchShortcut = CheckBox11->isChecked();
+    s.FileEntries = Entries(ListBox1);
+    s.ShortcutEntries = Entries(ListBox2);
+    s.ExecuteEntries = Entries(ListBox3);
+    s.AssociationEntries = Entries(ListBox4);
+    s.LicenseFileName = ToScriptText(LicenseFileName);
+    s.ReadmeFileName = ToScriptText(ReadmeFileName);
+    return s;
+}
+
+// Save script. An error leaves this handler and is shown by the application.
+void TForm1::Button4Click()
+{
+    if (!JvSaveDialog20001->Execute(this))
+        return;
+    const QString fileName = JvSaveDialog20001->FileName;
+    script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
+}
+
+void TForm1::Button3Click()
+{
+    close();
+}
+
+void TForm1::Button5Click()
+{
+    ShowInformationBox(this, QStringLiteral("Description"), AboutText);
+}

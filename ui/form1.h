@@ -1,0 +1,79 @@
+// The program's one window: every setting in its control, the four lists
+// with their popup menus, and the dialog components the commands open.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "script/setup_settings.h"
+#include "ui/file_dialogs.h"
+#include "ui_form1.h"
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The dialog components, created with the window and living as long.
+    FileDialog* OpenDialog1;         // "Add files": several existing files
+    FileDialog* JvOpenDialog20001;   // licence, readme and program choice
+    FileDialog* JvSaveDialog20001;   // Save script
+    FolderDialog* JvBrowseFolder1;   // "Add folder"
+
+    // Every setting as the controls and the two file names hold it now.
+    script::SetupSettings ReadSettings() const;
+
+public slots:
+    void Button2Click();
+    void Clearall1Click();
+    void Clearselectedentrys1Click();
+    void Button1Click();
+    void Addentrymanually1Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void Addtodesktop1Click();
+    void Addtostartmenu1Click();
+    void AddtoQuicklaunch1Click();
+    void Deleteallentry1Click();
+    void Deleteallentry2Click();
+    void Addmanuallyyentry1Click();
+    void Button4Click();
+    void FormCreate();
+    void Addentry1Click();
+    void Addmanuallyentry1Click();
+    void Deleteselectedentry1Click();
+    void Changecurrententry1Click();
+    void Changecurrententry2Click();
+    void Adduninstalltostartmenu1Click();
+    void Button3Click();
+    void Add1Click();
+    void remove1Click();
+    void Changethecurrententry1Click();
+    void Button5Click();
+    void AddtoSentTo1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateDialogComponents();
+    void NameMenuSeparators();
+    void PlaceOnDesktop();
+    // Runs the shared open dialog with the program filter in place, and hands
+    // the chosen program's path to `addEntry`; the previous filter is back
+    // in place afterwards, whatever happened.
+    void WithChosenProgram(const std::function<void(const QString& programPath)>& addEntry);
+    void ChoosePageFile(QCheckBox* box, QString& fileName);
+
+    bool placed_ = false;
+};
+
+// The one window, and the two file names that live beside it.
+extern TForm1* Form1;
+extern QString LicenseFileName;
+extern QString ReadmeFileName;
+
+// The filter the program-based entry builders put in place.
+inline const QString ProgramFilter = QStringLiteral("Exe *.exe|*.exe|All files *.*|*.*");

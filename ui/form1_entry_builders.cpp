@@ -1,0 +1,82 @@
+// The entry builders: shortcut, execute and association entries formed from
+// a program chosen in the shared open dialog.
+#include "script/entry_forms.h"
+#include "ui/form1.h"
+#include "ui/input_box.h"
+#include "ui/text_conversion.h"
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return FromScriptText(std::string(text));
+}
+
+}  // namespace
+
+void TForm1::WithChosenProgram(const std::function<void(const QString& programPath)>& addEntry)
+{
+    struct FilterRestorer {
+        FileDialog* dialog;
+        QString kept;
+        ~FilterRestorer() { dialog->Filter = kept; }
+    } restorer{JvOpenDialog20001, JvOpenDialog20001->Filter};
+
+    JvOpenDialog20001->Filter = ProgramFilter;
+    if (JvOpenDialog20001->Execute(this))
+        addEntry(JvOpenDialog20001->Files.first());
+}
+
+void TForm1::Addtodesktop1Click()
+{
+    WithChosenProgram([this](const QString& program) {
+        ListBox2->addItem(FromScriptText(script::DesktopShortcutEntry(ToScriptText(program))));
+    });
+}
+
+void TForm1::Addtostartmenu1Click()
+{
+    WithChosenProgram([this](const QString& program) {
+        ListBox2->addItem(FromScriptText(script::StartMenuShortcutEntry(ToScriptText(program))));
+    });
+}
+
+void TForm1::AddtoQuicklaunch1Click()
+{
+    WithChosenProgram([this](const QString& program) {
+        ListBox2->addItem(FromScriptText(script::QuickLaunchShortcutEntry(ToScriptText(program))));
+    });
+}
+
+void TForm1::AddtoSentTo1Click()
+{
+    WithChosenProgram([this](const QString& program) {
+        const QString name = InputBox(QStringLiteral("Name for the shortcut"), QStringLiteral("Insert the name"),
+                                      Text(script::DefaultSendToName));
+        ListBox2->addItem(FromScriptText(script::SendToShortcutEntry(ToScriptText(program), ToScriptText(name))));
+    });
+}
+
+void TForm1::Adduninstalltostartmenu1Click()
+{
+    ListBox2->addItem(Text(script::UninstallShortcutEntry));
+}
+
+void TForm1::Addentry1Click()
+{
+    WithChosenProgram([this](const QString& program) {
+        ListBox3->addItem(FromScriptText(script::ExecuteEntry(ToScriptText(program))));
+    });
+}
+
+void TForm1::Add1Click()
+{
+    WithChosenProgram([this](const QString& program) {
+        const QString extension = InputBox(QStringLiteral("ASSOCIATIONS"), QStringLiteral("sample"),
+                                           Text(script::DefaultAssociationExtension));
+        const QString description = InputBox(QStringLiteral("ASSOCIATIONS descrition"), QStringLiteral("sample"),
+                                             Text(script::DefaultAssociationDescription));
+        ListBox4->addItem(FromScriptText(
+            script::AssociationEntry(ToScriptText(extension), ToScriptText(description), ToScriptText(program))));
+    });
+}

@@ -1,0 +1,16 @@
+// "Add files" and "Add folder": full paths appended to the files list.
+#include "ui/form1.h"
+
+void TForm1::Button2Click()
+{
+    if (!OpenDialog1->Execute(this))
+        return;
+    ListBox1->addItems(OpenDialog1->Files);
+}
+
+void TForm1::Button1Click()
+{
+    if (!JvBrowseFolder1->Execute(this))
+        return;
+    ListBox1->addItem(JvBrowseFolder1->Directory);
+}

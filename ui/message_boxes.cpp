@@ -1,0 +1,37 @@
+#include "ui/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/dialog_seam.h"
+
+namespace {
+
+void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    if (DialogSeam::messageBox) {
+        DialogSeam::messageBox({icon, title, text});
+        return;
+    }
+    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+}  // namespace
+
+QString WithFullStop(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowInformationBox(QWidget* owner, const QString& title, const QString& text)
+{
+    ShowMessageBox(owner, QMessageBox::Information, title, text);
+}
+
+void ShowErrorBox(const QString& title, const QString& message)
+{
+    ShowMessageBox(QApplication::activeWindow(), QMessageBox::Critical, title, WithFullStop(message));
+}

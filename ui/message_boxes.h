@@ -1,0 +1,16 @@
+// The About box and the standard error box.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// An information box with a single OK button, modal to `owner`.
+void ShowInformationBox(QWidget* owner, const QString& title, const QString& text);
+
+// The standard error box: `message` with a full stop appended when its last
+// character sorts after the full stop, `title` as caption, an error icon
+// and an OK button.
+void ShowErrorBox(const QString& title, const QString& message);
+
+QString WithFullStop(const QString& message);

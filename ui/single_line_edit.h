@@ -1,0 +1,31 @@
+// A one-line edit box: it never holds a line break, has no length limit of
+// its own, and optionally limits typing the way a native edit control does.
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+// Keeps a line edit's text on one line and, when a typing limit is set,
+// lets no insertion grow the text past it (a longer text set from code
+// stays whole, and deleting is always allowed).
+class SingleLineGuard : public QValidator {
+    Q_OBJECT
+
+public:
+    explicit SingleLineGuard(QLineEdit* edit, int typingLimit = 0);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int typingLimit_;
+    QString accepted_;  // the text before the change being validated
+};
+
+class SingleLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit SingleLineEdit(QWidget* parent = nullptr);
+};
+
+// Gives a line edit the single-line behaviour above.
+void MakeSingleLine(QLineEdit* edit, int typingLimit = 0);
