@@ -37,6 +37,7 @@ std::vector<std::string> Entries(const QListWidget* list)
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
+    FitCaptionsToFont();
     NameMenuSeparators();
     CreateDialogComponents();
     FormCreate();
@@ -61,6 +62,20 @@ void TForm1::CreateDialogComponents()
 
     JvBrowseFolder1 = new FolderDialog(this);
     JvBrowseFolder1->setObjectName(QStringLiteral("JvBrowseFolder1"));
+}
+
+// The stored sizes are those of the captions in the window's own font; where
+// another font stands in, labels size themselves to their captions, check
+// boxes widen (never narrow) to show theirs whole, and every field shows its
+// text from the start.
+void TForm1::FitCaptionsToFont()
+{
+    for (QLabel* label : ClientArea->findChildren<QLabel*>())
+        label->adjustSize();
+    for (QCheckBox* box : ClientArea->findChildren<QCheckBox*>())
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    for (QLineEdit* field : ClientArea->findChildren<QLineEdit*>())
+        field->setCursorPosition(0);
 }
 
 void TForm1::NameMenuSeparators()

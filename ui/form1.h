@@ -58,6 +58,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FitCaptionsToFont();
     void CreateDialogComponents();
     void NameMenuSeparators();
     void PlaceOnDesktop();
