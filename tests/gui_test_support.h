@@ -87,6 +87,13 @@ private:
     QQueue<InputBoxAnswer> inputAnswers;
 };
 
+// Types `text` into `widget` key by key, as a keyboard would, any letters.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // Runs `action` once the next modal dialog is up (polling, as a person would
 // wait for it), with that dialog as argument.
 template <typename Action>
