@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QQueue>
+#include <QPointer>
 #include <QTimer>
 #include <QTest>
 
@@ -95,7 +96,8 @@ inline void TypeText(QWidget* widget, const QString& text)
 }
 
 // Runs `action` once the next modal dialog is up (polling, as a person would
-// wait for it), with that dialog as argument.
+// wait for it), with that dialog as argument. A dialog the action leaves open
+// is closed after a while, so that a fault fails the test instead of hanging it.
 template <typename Action>
 void WhenModalDialogShows(Action action)
 {
@@ -106,6 +108,12 @@ void WhenModalDialogShows(Action action)
             poll->stop();
             poll->deleteLater();
             action(modal);
+            QTimer::singleShot(5000, modal, [guard = QPointer<QWidget>(modal)] {
+                if (guard && guard->isVisible()) {
+                    qWarning("a dialog was left open; closing it");
+                    guard->close();
+                }
+            });
         }
     });
     poll->start();

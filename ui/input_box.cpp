@@ -1,5 +1,7 @@
 #include "ui/input_box.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -35,8 +37,10 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
     label->setWordWrap(true);
     auto* field = new QLineEdit(&box);
     field->setObjectName(QStringLiteral("InputBoxField"));
-    MakeSingleLine(field, TypingLimit);
+    // The default is shown whole, however long; only typing is limited.
+    field->setMaxLength(std::numeric_limits<int>::max());
     field->setText(defaultText);
+    MakeSingleLine(field, TypingLimit);
     field->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

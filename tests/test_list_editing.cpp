@@ -1,0 +1,578 @@
+// The list commands, the files list, the entry builders, the licence and
+// readme boxes, and the input box.
+#include <QCompleter>
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "gui_test_support.h"
+#include "test_support.h"
+#include "ui/form1.h"
+#include "ui/input_box.h"
+
+namespace {
+
+const QString TextFilter = "Text file *.txt|*.txt|All files *.*|*.*";
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+QList<int> SelectedRows(const QListWidget* list)
+{
+    QList<int> rows;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            rows << i;
+    return rows;
+}
+
+QAction* Item(TForm1& form, const QString& name)
+{
+    return form.findChild<QAction*>(name);
+}
+
+QListWidget* List(TForm1& form, const QString& name)
+{
+    return form.findChild<QListWidget*>(name);
+}
+
+// What one interaction with the input box does: type, cancel, or nothing.
+enum class Answer { Type, Cancel };
+
+}  // namespace
+
+class TestListEditing : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QByteArray SaveScript(TForm1& form, DialogScript& dialogs)
+    {
+        const QString path = dir_.filePath("saved.zbrx");
+        dialogs.ChooseFiles({path});
+        form.Button4Click();
+        return ReadAll(path);
+    }
+
+private slots:
+    // ---- the input box, driven by keystrokes ----
+
+    void inputBoxByKeyboard_data()
+    {
+        QTest::addColumn<QString>("defaultText");
+        QTest::addColumn<QString>("keys");  // typed over the selected default
+        QTest::addColumn<int>("finish");    // Qt::Key_Return, Qt::Key_Escape, or 0 for the frame's close
+        QTest::addColumn<QString>("result");
+        QTest::newRow("typed, OK") << "old" << "new entry" << int(Qt::Key_Return) << "new entry";
+        QTest::newRow("typed, Escape") << "old" << "new entry" << int(Qt::Key_Escape) << "old";
+        QTest::newRow("closed by the frame") << "old" << "new" << 0 << "old";
+        QTest::newRow("emptied, OK") << "old" << "\b" << int(Qt::Key_Return) << "";
+        QTest::newRow("typing stops at 255") << "" << QString(300, 'a') << int(Qt::Key_Return) << QString(255, 'a');
+        QTest::newRow("long default kept whole") << QString(300, 'd') << "" << int(Qt::Key_Return) << QString(300, 'd');
+    }
+
+    void inputBoxByKeyboard()
+    {
+        QFETCH(QString, defaultText);
+        QFETCH(QString, keys);
+        QFETCH(int, finish);
+        QString title, prompt, shown, selected;
+        bool okIsDefault = false;
+        WhenModalDialogShows([&](QWidget* box) {
+            title = box->windowTitle();
+            prompt = box->findChild<QLabel*>()->text();
+            auto* field = box->findChild<QLineEdit*>("InputBoxField");
+            okIsDefault = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isDefault();
+            shown = field->text();
+            selected = field->selectedText();
+            for (QChar c : keys)
+                c == '\b' ? QTest::keyClick(field, Qt::Key_Backspace) : QTest::keyClick(field, c.toLatin1());
+            if (finish)
+                QTest::keyClick(field, Qt::Key(finish));
+            else
+                box->close();
+        });
+        const QString result = InputBox("Caption", "The prompt", defaultText);
+        QCOMPARE(title, QString("Caption"));
+        QCOMPARE(prompt, QString("The prompt"));
+        QCOMPARE(shown, defaultText);
+        QCOMPARE(selected, defaultText);
+        QVERIFY(okIsDefault);
+        QTEST(result, "result");
+    }
+
+    // A default longer than the limit can be shortened but not grown.
+    void inputBoxLongDefaultTakesNoMoreTyping()
+    {
+        WhenModalDialogShows([](QWidget* box) {
+            auto* field = box->findChild<QLineEdit*>("InputBoxField");
+            field->end(false);
+            QTest::keyClick(field, Qt::Key_X);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClick(field, Qt::Key_Y);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QCOMPARE(InputBox("c", "p", QString(300, 'd')), QString(299, 'd'));
+    }
+
+    // ---- the generic list commands, through their menu items ----
+
+    void addByHand_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("appended");
+        const QList<QPair<QString, QString>> commands = {{"Addentrymanually1", "ListBox1"},
+                                                         {"Addmanuallyyentry1", "ListBox2"},
+                                                         {"Addmanuallyentry1", "ListBox3"}};
+        for (const auto& [item, list] : commands) {
+            const QByteArray row = item.toLatin1();
+            QTest::newRow(row + " typed") << item << list << int(Answer::Type) << "a, 100% <b>\\c" << true;
+            QTest::newRow(row + " blanks") << item << list << int(Answer::Type) << "   " << true;
+            QTest::newRow(row + " long") << item << list << int(Answer::Type) << QString(400, 'L') << true;
+            QTest::newRow(row + " empty") << item << list << int(Answer::Type) << "" << false;
+            QTest::newRow(row + " cancelled") << item << list << int(Answer::Cancel) << "" << false;
+        }
+    }
+
+    void addByHand()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, list);
+        QFETCH(int, answer);
+        QFETCH(QString, typed);
+        QFETCH(bool, appended);
+        TForm1 form;
+        QListWidget* box = List(form, list);
+        box->addItem("first");
+        box->addItem("second");
+        box->item(0)->setSelected(true);
+        QStringList expected = Items(box);
+        if (appended)
+            expected << typed;
+
+        DialogScript dialogs;
+        answer == int(Answer::Type) ? dialogs.Type(typed) : dialogs.CancelInput();
+        Item(form, item)->trigger();
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(dialogs.inputRuns, QList<QStringList>({{"manually entry", "Your entry", ""}}));
+        QCOMPARE(Items(box), expected);
+    }
+
+    void changeSelected_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        const QList<QPair<QString, QString>> commands = {{"Changecurrententry2", "ListBox2"},
+                                                         {"Changecurrententry1", "ListBox3"},
+                                                         {"Changethecurrententry1", "ListBox4"}};
+        for (const auto& [item, list] : commands) {
+            const QByteArray row = item.toLatin1();
+            QTest::newRow(row + " typed") << item << list << int(Answer::Type) << "changed %s" << "changed %s";
+            QTest::newRow(row + " cancelled") << item << list << int(Answer::Cancel) << "" << "middle";
+            QTest::newRow(row + " emptied") << item << list << int(Answer::Type) << "" << "";
+        }
+    }
+
+    void changeSelected()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, list);
+        QFETCH(int, answer);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        TForm1 form;
+        QListWidget* box = List(form, list);
+        box->clear();
+        box->addItems({"top", "middle", "bottom"});
+        box->setCurrentRow(1);
+
+        DialogScript dialogs;
+        answer == int(Answer::Type) ? dialogs.Type(typed) : dialogs.CancelInput();
+        Item(form, item)->trigger();
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(dialogs.inputRuns, QList<QStringList>({{"Change entry", "Change the entry", "middle"}}));
+        QCOMPARE(Items(box), QStringList({"top", result, "bottom"}));
+        QCOMPARE(SelectedRows(box), QList<int>{1});
+        QCOMPARE(box->currentRow(), 1);
+
+        // Nothing selected: no box, no change.
+        box->clearSelection();
+        Item(form, item)->trigger();
+        QCOMPARE(dialogs.inputRuns.size(), 1);
+        QVERIFY(dialogs.unexpected.isEmpty());
+    }
+
+    void changeOffersALongEntryWhole()
+    {
+        TForm1 form;
+        const QString entry(600, 'e');
+        form.ListBox3->addItem(entry);
+        form.ListBox3->setCurrentRow(1);
+        DialogScript dialogs;
+        dialogs.CancelInput();
+        form.Changecurrententry1->trigger();
+        QCOMPARE(dialogs.inputRuns.first().last(), entry);
+        QCOMPARE(form.ListBox3->item(1)->text(), entry);
+    }
+
+    void deleteSelectedInTheFilesListKeepsTheOthersInOrder()
+    {
+        TForm1 form;
+        form.ListBox1->addItems({"e0", "e1", "e2", "e3", "e4", "e5"});
+        for (int row : {1, 3, 4})
+            form.ListBox1->item(row)->setSelected(true);
+        form.Clearselectedentrys1->trigger();
+        QCOMPARE(Items(form.ListBox1), QStringList({"e0", "e2", "e5"}));
+        form.Clearselectedentrys1->trigger();  // nothing selected now
+        QCOMPARE(Items(form.ListBox1), QStringList({"e0", "e2", "e5"}));
+    }
+
+    void deleteSelected_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("shortcuts") << "Deleteallentry2" << "ListBox2";
+        QTest::newRow("execute") << "Deleteselectedentry1" << "ListBox3";
+        QTest::newRow("associations") << "remove1" << "ListBox4";
+    }
+
+    void deleteSelected()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, list);
+        TForm1 form;
+        QListWidget* box = List(form, list);
+        box->clear();
+        box->addItems({"a", "b", "c"});
+        Item(form, item)->trigger();
+        QCOMPARE(Items(box), QStringList({"a", "b", "c"}));
+        box->setCurrentRow(1);
+        Item(form, item)->trigger();
+        QCOMPARE(Items(box), QStringList({"a", "c"}));
+    }
+
+    void clearRemovesEveryEntry()
+    {
+        TForm1 form;
+        form.ListBox1->addItems({"a", "b"});
+        form.Clearall1->trigger();
+        QCOMPARE(form.ListBox1->count(), 0);
+        QCOMPARE(form.ListBox2->count(), 1);
+        form.Deleteallentry1->trigger();  // the default uninstall entry goes too
+        QCOMPARE(form.ListBox2->count(), 0);
+    }
+
+    // ---- files and folders ----
+
+    void addFilesAndFolders()
+    {
+        TForm1 form;
+        DialogScript dialogs;
+        form.ListBox1->addItem("/present/entry");
+        form.ListBox1->item(0)->setSelected(true);
+        dialogs.ChooseFiles({"/x/a.txt", "/x/b.bin", "/x/a.txt"});
+        dialogs.CancelFile();
+        dialogs.ChooseFiles({"/y/only.dll"});
+        dialogs.ChooseFolder("/srv/data");
+        dialogs.CancelFolder();
+        dialogs.ChooseFolder("/");
+        form.Button2->click();
+        form.Button2->click();
+        form.Button2->click();
+        form.Button1->click();
+        form.Button1->click();
+        form.Button1->click();
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(Items(form.ListBox1),
+                 QStringList({"/present/entry", "/x/a.txt", "/x/b.bin", "/x/a.txt", "/y/only.dll", "/srv/data", "/"}));
+        QCOMPARE(dialogs.fileRuns[0].dialog, QString("OpenDialog1"));
+        QCOMPARE(dialogs.fileRuns[0].title, QString("Choose file(s) for the setup"));
+        QCOMPARE(dialogs.fileRuns[2].fileName, QString("/x/a.txt"));  // the first chosen file of the last run
+        QCOMPARE(dialogs.folderRuns, QStringList({"", "/srv/data", "/srv/data"}));
+    }
+
+    // ---- the entry builders ----
+
+    void entryBuilders_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QList<QStringList>>("prompts");  // caption, prompt, default of each input box
+        QTest::addColumn<QStringList>("answers");         // typed text, or "<cancel>"
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("entry");
+
+        const QList<QStringList> noPrompt;
+        const QList<QStringList> sendTo = {{"Name for the shortcut", "Insert the name", "name of your description"}};
+        const QList<QStringList> association = {{"ASSOCIATIONS", "sample", ".zip"},
+                                                {"ASSOCIATIONS descrition", "sample", "My program"}};
+        const QString tool = R"(C:\Build\tool.exe)";
+        QTest::newRow("desktop") << "Addtodesktop1" << tool << noPrompt << QStringList{} << "ListBox2"
+                                 << R"(<Desktop>\tool.lnk,%INSTALLPATH%\tool.exe)";
+        QTest::newRow("desktop, no extension") << "Addtodesktop1" << R"(C:\My.Tools\runme)" << noPrompt << QStringList{}
+                                               << "ListBox2" << R"(<Desktop>\runme.lnk,%INSTALLPATH%\runme)";
+        QTest::newRow("desktop, percent") << "Addtodesktop1" << R"(C:\x\100%.exe)" << noPrompt << QStringList{}
+                                          << "ListBox2" << R"(<Desktop>\100%.lnk,%INSTALLPATH%\100%.exe)";
+        QTest::newRow("start menu, comma") << "Addtostartmenu1" << R"(C:\x\a,b.exe)" << noPrompt << QStringList{}
+                                           << "ListBox2" << R"(%SHORTCUTSFOLDER%\a,b.lnk,%INSTALLPATH%\a,b.exe)";
+        QTest::newRow("quick launch, two dots") << "AddtoQuicklaunch1" << R"(D:\a\tool.new.exe)" << noPrompt
+                                                << QStringList{} << "ListBox2"
+                                                << R"(<QuickLaunch>\tool.new.lnk,%INSTALLPATH%\tool.new.exe)";
+        QTest::newRow("quick launch, POSIX path") << "AddtoQuicklaunch1" << "/usr/local/bin/tool.exe" << noPrompt
+                                                  << QStringList{} << "ListBox2"
+                                                  << R"(<QuickLaunch>\tool.lnk,%INSTALLPATH%\tool.exe)";
+        QTest::newRow("send to, cancelled") << "AddtoSentTo1" << tool << sendTo << QStringList{"<cancel>"} << "ListBox2"
+                                            << R"(<SentTo>\name of your description.lnk,%INSTALLPATH%\tool.exe)";
+        QTest::newRow("send to, typed") << "AddtoSentTo1" << tool << sendTo << QStringList{"My Tool"} << "ListBox2"
+                                        << R"(<SentTo>\My Tool.lnk,%INSTALLPATH%\tool.exe)";
+        QTest::newRow("send to, .lnk typed") << "AddtoSentTo1" << tool << sendTo << QStringList{"x.lnk"} << "ListBox2"
+                                             << R"(<SentTo>\x.lnk.lnk,%INSTALLPATH%\tool.exe)";
+        QTest::newRow("send to, emptied") << "AddtoSentTo1" << tool << sendTo << QStringList{""} << "ListBox2"
+                                          << R"(<SentTo>\.lnk,%INSTALLPATH%\tool.exe)";
+        QTest::newRow("execute") << "Addentry1" << tool << noPrompt << QStringList{} << "ListBox3"
+                                 << R"(%INSTALLPATH%\tool.exe)";
+        QTest::newRow("execute, percent") << "Addentry1" << R"(C:\x\100%.exe)" << noPrompt << QStringList{} << "ListBox3"
+                                          << R"(%INSTALLPATH%\100%.exe)";
+        QTest::newRow("association, cancelled") << "Add1" << tool << association << QStringList{"<cancel>", "<cancel>"}
+                                                << "ListBox4"
+                                                << R"(.zip,YourName.YourProgram.1,,My program,My program,"%INSTALLPATH%\tool.exe" "%1",0)";
+        QTest::newRow("association, typed") << "Add1" << tool << association << QStringList{"txt", "Text document"}
+                                            << "ListBox4"
+                                            << R"(txt,YourName.YourProgram.1,,Text document,Text document,"%INSTALLPATH%\tool.exe" "%1",0)";
+        QTest::newRow("association, emptied") << "Add1" << tool << association << QStringList{"", ""} << "ListBox4"
+                                              << R"(,YourName.YourProgram.1,,,,"%INSTALLPATH%\tool.exe" "%1",0)";
+        QTest::newRow("association, comma and percent") << "Add1" << tool << association << QStringList{"%s", "a,b 5%"}
+                                                        << "ListBox4"
+                                                        << R"(%s,YourName.YourProgram.1,,a,b 5%,a,b 5%,"%INSTALLPATH%\tool.exe" "%1",0)";
+    }
+
+    // Each builder appends one entry at the end, whatever is selected, with
+    // the program filter in place only while it runs.
+    void entryBuilders()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, program);
+        QFETCH(QList<QStringList>, prompts);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, list);
+        TForm1 form;
+        QListWidget* box = List(form, list);
+        box->addItem("existing");
+        box->setCurrentRow(0);
+        const QStringList before = Items(box);
+
+        DialogScript dialogs;
+        dialogs.ChooseFiles({program});
+        for (const QString& answer : answers)
+            answer == "<cancel>" ? dialogs.CancelInput() : dialogs.Type(answer);
+        Item(form, item)->trigger();
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(dialogs.fileRuns.size(), 1);
+        QCOMPARE(dialogs.fileRuns[0].dialog, QString("JvOpenDialog20001"));
+        QCOMPARE(dialogs.fileRuns[0].filter, QString("Exe *.exe|*.exe|All files *.*|*.*"));
+        QCOMPARE(dialogs.inputRuns, prompts);
+        QCOMPARE(form.JvOpenDialog20001->Filter, TextFilter);
+        QTEST(Items(box).last(), "entry");
+        QCOMPARE(Items(box).mid(0, before.size()), before);
+        QCOMPARE(box->count(), before.size() + 1);
+
+        // Cancelled: nothing added, nothing asked, the filter back.
+        dialogs.CancelFile();
+        Item(form, item)->trigger();
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(box->count(), before.size() + 1);
+        QCOMPARE(dialogs.inputRuns.size(), prompts.size());
+        QCOMPARE(form.JvOpenDialog20001->Filter, TextFilter);
+    }
+
+    void uninstallEntryNeedsNoDialog()
+    {
+        TForm1 form;
+        DialogScript dialogs;
+        form.Adduninstalltostartmenu1->trigger();
+        QCOMPARE(Items(form.ListBox2), QStringList(2, R"(%SHORTCUTSFOLDER%\Uninstall.lnk,%INSTALLPATH%\uninstall.exe)"));
+        QVERIFY(dialogs.fileRuns.isEmpty() && dialogs.inputRuns.isEmpty());
+        QVERIFY(SaveScript(form, dialogs).contains(
+            "[SHORTCUTS]\r\n%SHORTCUTSFOLDER%\\Uninstall.lnk,%INSTALLPATH%\\uninstall.exe\r\n"
+            "%SHORTCUTSFOLDER%\\Uninstall.lnk,%INSTALLPATH%\\uninstall.exe\r\n\r\n"));
+    }
+
+    // The builders and the licence and readme boxes share one open dialog: its
+    // filter is always the text filter again for the boxes, and the file name
+    // last chosen by anyone is proposed next time.
+    void theSharedOpenDialog()
+    {
+        TForm1 form;
+        DialogScript dialogs;
+        dialogs.ChooseFiles({"/docs/license.txt"}, 2);  // licence, with "All files"
+        dialogs.ChooseFiles({"/bin/tool"});             // desktop shortcut
+        dialogs.CancelFile();                           // execute entry, cancelled
+        dialogs.ChooseFiles({"/docs/readme.txt"});      // readme
+        form.CheckBox3->setChecked(true);
+        form.Addtodesktop1->trigger();
+        form.Addentry1->trigger();
+        form.CheckBox4->setChecked(true);
+        QVERIFY(dialogs.AllAnswered());
+
+        const auto& runs = dialogs.fileRuns;
+        QCOMPARE(runs.size(), 4);
+        QCOMPARE(runs[0].filter, TextFilter);
+        QCOMPARE(runs[1].filter, QString("Exe *.exe|*.exe|All files *.*|*.*"));
+        QCOMPARE(runs[1].fileName, QString("/docs/license.txt"));
+        QCOMPARE(runs[1].filterIndex, 2);
+        QCOMPARE(runs[2].fileName, QString("/bin/tool"));
+        QCOMPARE(runs[3].filter, TextFilter);
+        QCOMPARE(runs[3].fileName, QString("/bin/tool"));
+    }
+
+    // ---- licence and readme ----
+
+    void licenceAndReadmeBoxes()
+    {
+        TForm1 form;
+        form.show();
+        DialogScript dialogs;
+        auto click = [](QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); };
+
+        // Tick, cancel: unticked, no name, the dialog shown once.
+        dialogs.CancelFile();
+        click(form.CheckBox3);
+        QVERIFY(!form.CheckBox3->isChecked());
+        QVERIFY(LicenseFileName.isEmpty());
+        QCOMPARE(dialogs.fileRuns.size(), 1);
+        QByteArray script = SaveScript(form, dialogs);
+        QVERIFY(script.contains("\r\nLicensePath=\r\n") && script.contains("\r\nLicenseAgreement=0\r\n"));
+
+        // Tick, choose: the same file for both pages.
+        dialogs.ChooseFiles({"/docs/both.txt"});
+        dialogs.ChooseFiles({"/docs/both.txt"});
+        click(form.CheckBox3);
+        click(form.CheckBox4);
+        QVERIFY(form.CheckBox3->isChecked() && form.CheckBox4->isChecked());
+        QCOMPARE(LicenseFileName, QString("/docs/both.txt"));
+        QCOMPARE(ReadmeFileName, QString("/docs/both.txt"));
+        script = SaveScript(form, dialogs);
+        QVERIFY(script.contains("\r\nReadmePath=/docs/both.txt\r\nLicensePath=/docs/both.txt\r\n"));
+        QVERIFY(script.contains("\r\nLicenseAgreement=1\r\nReadme=1\r\n"));
+
+        // Untick: the name is forgotten, no dialog; ticking again asks afresh.
+        const int runs = dialogs.fileRuns.size();
+        click(form.CheckBox4);
+        QVERIFY(!form.CheckBox4->isChecked() && ReadmeFileName.isEmpty());
+        QCOMPARE(dialogs.fileRuns.size(), runs);
+        script = SaveScript(form, dialogs);
+        QVERIFY(script.contains("\r\nReadmePath=\r\nLicensePath=/docs/both.txt\r\n"));
+        QVERIFY(script.contains("\r\nLicenseAgreement=1\r\nReadme=0\r\n"));
+        dialogs.ChooseFiles({"/docs/other.md"});
+        QTest::keyClick(form.CheckBox4, Qt::Key_Space);  // the space bar works as a click
+        QVERIFY(form.CheckBox4->isChecked());
+        QCOMPARE(ReadmeFileName, QString("/docs/other.md"));
+        QVERIFY(dialogs.AllAnswered());
+    }
+
+    // The real open dialog, driven by keystrokes: a typed name (of a file
+    // that need not exist) with Enter; Escape cancels and unticks.
+    void realOpenDialogByKeyboard()
+    {
+        TForm1 form;
+        form.show();
+        form.JvOpenDialog20001->FileName = QDir::toNativeSeparators(dir_.filePath("proposed.txt"));
+        auto answerWith = [](const QString& text, Qt::Key key) {
+            WhenModalDialogShows([text, key](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QLineEdit* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                if (!name) {
+                    modal->close();
+                    return;
+                }
+                name->selectAll();
+                QTest::keyClicks(name, text.toLocal8Bit().constData());
+                QTest::keyClick(name, key);
+
+            });
+        };
+        answerWith("not yet written.txt", Qt::Key_Return);
+        form.CheckBox3->setChecked(true);
+        QVERIFY(form.CheckBox3->isChecked());
+        QCOMPARE(LicenseFileName, QDir::toNativeSeparators(dir_.filePath("not yet written.txt")));
+
+        answerWith("ignored", Qt::Key_Escape);
+        form.CheckBox4->setChecked(true);
+        QVERIFY(!form.CheckBox4->isChecked());
+        QVERIFY(ReadmeFileName.isEmpty());
+    }
+
+    // ---- everything together ----
+
+    void fillEveryListAndSave()
+    {
+        QTemporaryDir tree;
+        QDir root(tree.path());
+        QVERIFY(root.mkpath("bin") && root.mkpath("docs") && root.mkpath("data"));
+        for (const char* file : {"bin/tool.exe", "docs/readme.txt", "docs/license.txt"})
+            WriteAll(root.filePath(file), "x");
+
+        TForm1 form;
+        form.Edit1->setText("Tool Suite");
+        DialogScript dialogs;
+        dialogs.ChooseFiles({root.filePath("bin/tool.exe"), root.filePath("docs/readme.txt")});
+        form.Button2Click();
+        dialogs.ChooseFolder(root.filePath("data"));
+        form.Button1Click();
+        dialogs.Type(R"(C:\Data\*.txt)");
+        form.Addentrymanually1->trigger();
+
+        form.ListBox2->setCurrentRow(0);
+        form.Deleteallentry2->trigger();
+        const QString tool = R"(C:\Build\tool.exe)";
+        dialogs.ChooseFiles({tool});
+        form.Addtodesktop1->trigger();
+        dialogs.ChooseFiles({tool});
+        form.Addtostartmenu1->trigger();
+        dialogs.ChooseFiles({R"(D:\a\tool.new.exe)"});
+        form.AddtoQuicklaunch1->trigger();
+        dialogs.ChooseFiles({tool});
+        dialogs.Type("My Tool");
+        form.AddtoSentTo1->trigger();
+        form.Adduninstalltostartmenu1->trigger();
+        dialogs.Type("x,y");
+        form.Addmanuallyyentry1->trigger();
+
+        dialogs.ChooseFiles({tool});
+        form.Addentry1->trigger();
+        dialogs.Type("cmd /c echo 100%");
+        form.Addmanuallyentry1->trigger();
+        dialogs.ChooseFiles({tool});
+        dialogs.Type("txt");
+        dialogs.Type("Text document");
+        form.Add1->trigger();
+
+        dialogs.ChooseFiles({root.filePath("docs/license.txt")});
+        form.CheckBox3->setChecked(true);
+        dialogs.ChooseFiles({root.filePath("docs/readme.txt")});
+        form.CheckBox4->setChecked(true);
+
+        const QByteArray script = SaveScript(form, dialogs);
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(script, ReadFixture("filled.zbrx").replace("@DIR@", tree.path().toUtf8()));
+    }
+};
+
+ZEBRIX_GUI_TEST_MAIN(TestListEditing)
+#include "test_list_editing.moc"
