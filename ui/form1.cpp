@@ -80,7 +80,8 @@ void TForm1::FitCaptionsToFont()
 
 void TForm1::NameMenuSeparators()
 {
-    const std::initializer_list<std::pair<QMenu*, std::initializer_list<const char*>>> separators = {
+    // The names live in vectors: an inner initializer list would not outlive this line.
+    const std::pair<QMenu*, std::vector<const char*>> separators[] = {
         {PopupMenu1, {"N1", "N2"}},
         {PopupMenu2, {"N9", "N3", "N4", "N5"}},
         {PopupMenu3, {"N6", "N7", "N8"}},
