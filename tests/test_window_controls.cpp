@@ -133,6 +133,11 @@ private slots:
                 QCOMPARE(w->size(), place.geometry.size());
             }
         }
+        // Drawn at the screen's device pixel ratio (2 when the tests run scaled).
+        const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        QCOMPARE(form.devicePixelRatioF(), ratio);
+        QCOMPARE(form.ListBox1->grab().size(), QSize(457 * ratio, 169 * ratio));
+
         // No other visible control.
         for (QWidget* w : form.ClientArea->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (!qobject_cast<QMenu*>(w))
