@@ -66,6 +66,8 @@ private:
     // the chosen program's path to `addEntry`; the previous filter is back
     // in place afterwards, whatever happened.
     void WithChosenProgram(const std::function<void(const QString& programPath)>& addEntry);
+    // Appends the entry `entryFor` forms from a chosen program to `list`.
+    void AddProgramEntry(QListWidget* list, std::string (*entryFor)(std::string_view programPath));
     void ChoosePageFile(QCheckBox* box, QString& fileName);
 
     bool placed_ = false;

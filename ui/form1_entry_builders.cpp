@@ -27,25 +27,26 @@ void TForm1::WithChosenProgram(const std::function<void(const QString& programPa
         addEntry(JvOpenDialog20001->Files.first());
 }
 
+void TForm1::AddProgramEntry(QListWidget* list, std::string (*entryFor)(std::string_view programPath))
+{
+    WithChosenProgram([list, entryFor](const QString& program) {
+        list->addItem(FromScriptText(entryFor(ToScriptText(program))));
+    });
+}
+
 void TForm1::Addtodesktop1Click()
 {
-    WithChosenProgram([this](const QString& program) {
-        ListBox2->addItem(FromScriptText(script::DesktopShortcutEntry(ToScriptText(program))));
-    });
+    AddProgramEntry(ListBox2, script::DesktopShortcutEntry);
 }
 
 void TForm1::Addtostartmenu1Click()
 {
-    WithChosenProgram([this](const QString& program) {
-        ListBox2->addItem(FromScriptText(script::StartMenuShortcutEntry(ToScriptText(program))));
-    });
+    AddProgramEntry(ListBox2, script::StartMenuShortcutEntry);
 }
 
 void TForm1::AddtoQuicklaunch1Click()
 {
-    WithChosenProgram([this](const QString& program) {
-        ListBox2->addItem(FromScriptText(script::QuickLaunchShortcutEntry(ToScriptText(program))));
-    });
+    AddProgramEntry(ListBox2, script::QuickLaunchShortcutEntry);
 }
 
 void TForm1::AddtoSentTo1Click()
@@ -64,9 +65,7 @@ void TForm1::Adduninstalltostartmenu1Click()
 
 void TForm1::Addentry1Click()
 {
-    WithChosenProgram([this](const QString& program) {
-        ListBox3->addItem(FromScriptText(script::ExecuteEntry(ToScriptText(program))));
-    });
+    AddProgramEntry(ListBox3, script::ExecuteEntry);
 }
 
 void TForm1::Add1Click()
