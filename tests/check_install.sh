@@ -1,0 +1,110 @@
+#!/bin/sh
+# Installs the build into a fresh prefix and checks the installed tree: the
+# program, the icon in every size, and the desktop entry that names both.
+#
+#   check_install.sh <cmake> <build dir> [<config>]
+set -u
+
+cmake=$1
+build=$2
+config=${3:-}
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/gui_zebrix-install.XXXXXX") || exit 1
+trap 'rm -rf "$prefix"' EXIT
+
+if [ -n "$config" ]; then
+    "$cmake" --install "$build" --prefix "$prefix" --config "$config" >/dev/null
+else
+    "$cmake" --install "$build" --prefix "$prefix" >/dev/null
+fi || { echo "FAIL: cmake --install into $prefix" >&2; exit 1; }
+
+# The program.
+program="$prefix/bin/GUI_ZEBRIX"
+if [ ! -f "$program" ] || [ ! -x "$program" ]; then
+    fail "$program is missing or not executable"
+fi
+
+# The icon: a PNG of the directory's size in each hicolor size directory.
+# Width and height are the big-endian words at bytes 16 and 20 of the file,
+# inside the IHDR chunk that follows the eight-byte signature.
+be32() {  # be32 <file> <offset>: the big-endian 32-bit word at <offset>
+    od -An -tu1 -j"$2" -N4 "$1" | awk '{ print ((($1 * 256 + $2) * 256 + $3) * 256 + $4) }'
+}
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/gui_zebrix.png"
+    if [ ! -f "$icon" ]; then
+        fail "$icon is missing"
+        continue
+    fi
+    signature=$(od -An -tx1 -N8 "$icon" | tr -d ' \n')
+    chunk=$(od -An -c -j12 -N4 "$icon" | tr -d ' \n')
+    if [ "$signature" != "89504e470d0a1a0a" ] || [ "$chunk" != "IHDR" ]; then
+        fail "$icon is not a PNG"
+        continue
+    fi
+    width=$(be32 "$icon" 16)
+    height=$(be32 "$icon" 20)
+    if [ "$width" != "$size" ] || [ "$height" != "$size" ]; then
+        fail "$icon is ${width}x${height}, not ${size}x${size}"
+    fi
+done
+
+# The desktop entry: valid, and naming the installed icon and program.
+desktop="$prefix/share/applications/gui_zebrix.desktop"
+if [ ! -f "$desktop" ]; then
+    fail "$desktop is missing"
+else
+    if ! command -v desktop-file-validate >/dev/null 2>&1; then
+        fail "desktop-file-validate not found (package desktop-file-utils)"
+    else
+        report=$(desktop-file-validate "$desktop" 2>&1)
+        status=$?
+        if [ "$status" -ne 0 ] || [ -n "$report" ]; then
+            fail "desktop-file-validate $desktop (exit $status):"
+            echo "$report" >&2
+        fi
+    fi
+
+    # The first key of the name in the [Desktop Entry] group.
+    entry_value() {
+        awk -v key="$1" '
+            /^\[/ { group = $0; next }
+            group == "[Desktop Entry]" && index($0, key "=") == 1 {
+                print substr($0, length(key) + 2); exit
+            }' "$desktop"
+    }
+
+    icon_name=$(entry_value Icon)
+    if [ -z "$icon_name" ]; then
+        fail "$desktop has no Icon="
+    else
+        for size in 16 32 48 64 128 256; do
+            [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon_name.png" ] ||
+                fail "Icon=$icon_name is not installed in hicolor/${size}x${size}/apps"
+        done
+    fi
+
+    exec_line=$(entry_value Exec)
+    exec_program=${exec_line%% *}
+    if [ -z "$exec_program" ]; then
+        fail "$desktop has no Exec="
+    else
+        case $exec_program in
+            */*) fail "Exec=$exec_line names a path rather than the installed program" ;;
+            *) [ -x "$prefix/bin/$exec_program" ] ||
+                   fail "Exec=$exec_line does not name an installed program in bin" ;;
+        esac
+    fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures installation check(s) failed" >&2
+    exit 1
+fi
+echo "installed tree OK"
