@@ -171,8 +171,9 @@ private slots:
         const MessageBoxCall& box = dialogs.messages.first();
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.title, QString("Description"));
-        const QStringList lines = box.text.split('\n');
+        const QStringList lines = box.text.split("\r\n");
         QCOMPARE(lines.size(), 4);
+        QCOMPARE(box.text.count('\n'), 3);
         QVERIFY(lines[0].contains("ZEBRIX 1.08") && lines[0].endsWith(' '));
         QVERIFY(lines[1].startsWith("http://"));
         QCOMPARE(lines[2], QString("Download ZEBRIX here: "));

@@ -18,9 +18,9 @@ QString ReadmeFileName;
 namespace {
 
 const QString AboutText = QStringLiteral(
-    "GUI_ZEBRIX, the front end for ZEBRIX 1.08, by the GUI_ZEBRIX developers \n"
-    "http://gui-zebrix.example.org\n"
-    "Download ZEBRIX here: \n"
+    "GUI_ZEBRIX, the front end for ZEBRIX 1.08, by the GUI_ZEBRIX developers \r\n"
+    "http://gui-zebrix.example.org\r\n"
+    "Download ZEBRIX here: \r\n"
     "http://zebrix.example.net/download");
 
 std::vector<std::string> Entries(const QListWidget* list)
