@@ -1,18 +1,9 @@
 #include "app/application.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 
-#include <exception>
-
-#include "ui/message_boxes.h"
-
-QString TitleFromProgramFileName(const QString& fileName)
-{
-    const QString name = fileName.section(QLatin1Char('.'), 0, 0);
-    return name.left(1) + name.mid(1).toLower();
-}
+#include "ui/run_command.h"
 
 ZebrixApplication::ZebrixApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -28,24 +19,9 @@ ZebrixApplication::ZebrixApplication(int& argc, char** argv) : QApplication(argc
     setWindowIcon(icon);
 }
 
-QString ZebrixApplication::Title() const
-{
-    return TitleFromProgramFileName(QFileInfo(applicationFilePath()).fileName());
-}
-
-void ZebrixApplication::ShowException(const QString& message) const
-{
-    ShowErrorBox(Title(), message);
-}
-
 bool ZebrixApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
-    }
-    return false;
+    bool handled = false;
+    RunCommand([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }

@@ -1,5 +1,6 @@
-// The application object: runs the event loop and shows every error that
-// leaves a command in the standard error box, after which the loop goes on.
+// The application object: runs the event loop. Commands show their own
+// errors (see ui/run_command.h); an error that still reaches the event loop
+// is shown in the standard error box too, after which the loop goes on.
 #pragma once
 
 #include <QApplication>
@@ -11,12 +12,4 @@ public:
     ZebrixApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // The caption of the error box and the task bar: the program file's name
-    // up to its first dot, every letter after the first in lower case.
-    QString Title() const;
-
-    void ShowException(const QString& message) const;
 };
-
-QString TitleFromProgramFileName(const QString& fileName);

@@ -29,6 +29,10 @@ bool FileSearchFindsFile(const std::string& entry)
 {
     if (entry.empty() || entry.find('\0') != std::string::npos)
         return false;
+    // A name that ends in a separator can only name a folder (glob would
+    // match a file there too, dropping the separator).
+    if (entry.back() == '/')
+        return false;
     // No escapes: a backslash is an ordinary character of a file name here.
     glob_t matches{};
     const int result = glob(entry.c_str(), GLOB_NOESCAPE, nullptr, &matches);

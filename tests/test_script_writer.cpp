@@ -175,6 +175,8 @@ private slots:
         QTest::newRow("native file") << "@/sub/readme.txt" << "@/sub,0,readme.txt,,,";
         QTest::newRow("native folder") << "@/sub" << R"(@/sub,1,*.*,,%INSTALLPATH%\sub)";
         QTest::newRow("native folder with slash") << "@/sub/" << R"(@/sub/,1,*.*,,%INSTALLPATH%\)";
+        QTest::newRow("native file with slash") << "@/sub/readme.txt/" << R"(@/sub/readme.txt/,1,*.*,,%INSTALLPATH%\)";
+        QTest::newRow("relative file with slash") << "./plain.txt/" << R"(./plain.txt/,1,*.*,,%INSTALLPATH%\)";
         QTest::newRow("native wildcard") << "@/sub/*.txt" << "@/sub,0,*.txt,,,";
         QTest::newRow("wildcard whose first match is a folder") << "@/s*" << R"(@/s*,1,*.*,,%INSTALLPATH%\s*)";
     }

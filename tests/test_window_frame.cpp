@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(form.JvSaveDialog20001->FileName, QString());
     }
 
-    // The error leaves the click handler through Qt's event delivery; the
-    // application shows it and the window carries on.
+    // The error ends the command and is shown in the standard error box; the
+    // window carries on.
     void failedSaveShowsTheErrorBoxAndTheWindowGoesOn()
     {
         TForm1 form;
@@ -142,10 +142,10 @@ private slots:
             }
             QTest::keyClick(modal, Qt::Key_Return);
         });
-        static_cast<ZebrixApplication*>(qApp)->ShowException("File access denied");
+        ShowException("File access denied");
         QVERIFY(seen);
         QCOMPARE(text, QString("File access denied."));
-        QCOMPARE(title, static_cast<ZebrixApplication*>(qApp)->Title());
+        QCOMPARE(title, ApplicationTitle());
     }
 
     void closeEndsTheEventLoop()

@@ -9,6 +9,7 @@
 
 #include "script/script_writer.h"
 #include "ui/message_boxes.h"
+#include "ui/run_command.h"
 #include "ui/text_conversion.h"
 
 TForm1* Form1 = nullptr;
@@ -153,13 +154,15 @@ script::SetupSettings TForm1::ReadSettings() const
     return s;
 }
 
-// Save script. An error leaves this handler and is shown by the application.
+// Save script. An error that ends it is shown in the standard error box.
 void TForm1::Button4Click()
 {
-    if (!JvSaveDialog20001->Execute(this))
-        return;
-    const QString fileName = JvSaveDialog20001->FileName;
-    script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
+    RunCommand([this] {
+        if (!JvSaveDialog20001->Execute(this))
+            return;
+        const QString fileName = JvSaveDialog20001->FileName;
+        script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
+    });
 }
 
 void TForm1::Button3Click()

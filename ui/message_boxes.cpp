@@ -1,6 +1,7 @@
 #include "ui/message_boxes.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "ui/dialog_seam.h"
@@ -34,4 +35,20 @@ void ShowInformationBox(QWidget* owner, const QString& title, const QString& tex
 void ShowErrorBox(const QString& title, const QString& message)
 {
     ShowMessageBox(QApplication::activeWindow(), QMessageBox::Critical, title, WithFullStop(message));
+}
+
+QString TitleFromProgramFileName(const QString& fileName)
+{
+    const QString name = fileName.section(QLatin1Char('.'), 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ApplicationTitle()
+{
+    return TitleFromProgramFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+void ShowException(const QString& message)
+{
+    ShowErrorBox(ApplicationTitle(), message);
 }

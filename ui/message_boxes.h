@@ -14,3 +14,11 @@ void ShowInformationBox(QWidget* owner, const QString& title, const QString& tex
 void ShowErrorBox(const QString& title, const QString& message);
 
 QString WithFullStop(const QString& message);
+
+// The caption of the error box and the task bar: the program file's name up
+// to its first dot, every letter after the first in lower case.
+QString TitleFromProgramFileName(const QString& fileName);
+QString ApplicationTitle();
+
+// Shows an error that ended a command in the standard error box.
+void ShowException(const QString& message);
