@@ -17,7 +17,7 @@ bool FileDialog::Execute(QWidget* owner)
     if (!answer.confirmed || answer.files.isEmpty())
         return false;
     Files = answer.files;
-    FileName = Files.first();
+    FileName = Files.constFirst();
     if (answer.filterIndex > 0)
         FilterIndex = answer.filterIndex;
     return true;
@@ -50,7 +50,7 @@ bool FileDialog::ExecuteQtDialog(QWidget* owner)
     Files.clear();
     for (const QString& file : dialog.selectedFiles())
         Files << QDir::toNativeSeparators(file);
-    FileName = Files.first();
+    FileName = Files.constFirst();
     if (!nameFilters.isEmpty())
         FilterIndex = int(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
     return true;

@@ -1,0 +1,229 @@
+// Add files: the chosen files appended to the files list through the window's
+// "Add files" command, against QListWidget::addItems of the same paths into a
+// plain list with ListBox1's settings, the two run by turns. Both lists are
+// on screen (offscreen platform); each list is emptied before its turn,
+// untimed, and each timed step ends with the list laid out and painted.
+//
+// With 100,000 entries it also times what a user does next with such a list:
+// stepping the current row from top to bottom, jumping to the bottom, and
+// selecting everything.
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStringList>
+
+#include <algorithm>
+
+#include "bench/bench_qt.h"
+#include "ui/dialog_seam.h"
+#include "ui/form1.h"
+
+namespace {
+
+constexpr int ScrollSteps = 100;
+
+TForm1* form = nullptr;
+QListWidget* plainList = nullptr;
+QStringList chosen;  // what the "Add files" dialog hands over
+
+// ListBox1's settings, so that both lists lay out and paint alike.
+QListWidget* MakePlainList(const QListWidget& like)
+{
+    auto* list = new QListWidget;
+    list->setSelectionMode(like.selectionMode());
+    list->setSelectionBehavior(like.selectionBehavior());
+    list->setUniformItemSizes(like.uniformItemSizes());
+    list->setEditTriggers(like.editTriggers());
+    list->setHorizontalScrollBarPolicy(like.horizontalScrollBarPolicy());
+    list->setVerticalScrollBarPolicy(like.verticalScrollBarPolicy());
+    list->setTextElideMode(like.textElideMode());
+    list->setWordWrap(like.wordWrap());
+    list->setLayoutMode(like.layoutMode());
+    list->setFont(like.font());
+    list->resize(like.size());
+    return list;
+}
+
+void MakeWindows()
+{
+    if (form)
+        return;
+    form = new TForm1;
+    Form1 = form;
+    form->show();
+    plainList = MakePlainList(*form->ListBox1);
+    plainList->show();
+    QCoreApplication::processEvents();
+    DialogSeam::fileDialog = [](const FileDialog&) { return FileDialogAnswer{true, chosen, 0}; };
+}
+
+QStringList Paths(int count)
+{
+    QStringList paths;
+    paths.reserve(count);
+    for (int i = 0; i < count; ++i)
+        paths << QStringLiteral("/home/user/projects/product/release/part%1/component_%2.dat")
+                     .arg(i / 500)
+                     .arg(i, 6, 10, QLatin1Char('0'));
+    return paths;
+}
+
+enum class Target { ListBox1, Plain };
+
+QListWidget* ListOf(Target target)
+{
+    MakeWindows();
+    return target == Target::ListBox1 ? form->ListBox1 : plainList;
+}
+
+// Lets the list lay itself out and paints it now.
+void Settle(QListWidget* list)
+{
+    QCoreApplication::processEvents();
+    list->repaint();
+}
+
+void Append(Target target, const QStringList& paths)
+{
+    if (target == Target::ListBox1) {
+        chosen = paths;
+        form->Button2Click();
+    } else {
+        plainList->addItems(paths);
+    }
+}
+
+void Empty(QListWidget* list)
+{
+    list->clear();
+    Settle(list);
+}
+
+// Fills the list with `count` entries unless it holds them already.
+bool Filled(benchmark::State& state, Target target, int count)
+{
+    QListWidget* list = ListOf(target);
+    if (list->count() != count) {
+        Empty(list);
+        Append(target, Paths(count));
+        Settle(list);
+    }
+    if (list->count() != count || list->verticalScrollBar()->maximum() == 0) {
+        state.SkipWithError("the list did not take the entries");
+        return false;
+    }
+    return true;
+}
+
+Timed TimedAppend(Target target, const QStringList& paths)
+{
+    QListWidget* list = ListOf(target);
+    Empty(list);
+    return TimeOf([&] {
+        Append(target, paths);
+        Settle(list);
+    });
+}
+
+void BM_AddFiles(benchmark::State& state)
+{
+    MakeWindows();
+    const QStringList paths = Paths(int(state.range(0)));
+    RunPaired(
+        state, [&] { return TimedAppend(Target::ListBox1, paths); },
+        [&] { return TimedAppend(Target::Plain, paths); });
+    if (form->ListBox1->count() != paths.size() || plainList->count() != paths.size())
+        state.SkipWithError("a list did not take the entries");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The 100,000-entry checks: each operation on ListBox1 paired with the same
+// on the plain list, both lists full.
+template <class Operation>
+void RunOnFullLists(benchmark::State& state, Operation operation)
+{
+    const int count = int(state.range(0));
+    if (!Filled(state, Target::ListBox1, count) || !Filled(state, Target::Plain, count))
+        return;
+    RunPaired(
+        state, [&] { return operation(form->ListBox1, count); },
+        [&] { return operation(plainList, count); });
+}
+
+// One sweep: the current row from the first entry to the last in equal
+// steps, each step painted; `slowest` keeps the longest step.
+Timed Sweep(QListWidget* list, int count, double& slowest)
+{
+    list->setCurrentRow(0);
+    list->scrollToTop();
+    Settle(list);
+    Timed sweep;
+    for (int step = 1; step <= ScrollSteps; ++step) {
+        const Timed one = TimeOf([&] {
+            list->setCurrentRow(int(qint64(count - 1) * step / ScrollSteps));
+            Settle(list);
+        });
+        sweep += one;
+        slowest = std::max(slowest, one.wall);
+    }
+    return sweep;
+}
+
+void BM_ScrollSteps(benchmark::State& state)
+{
+    double slowest = 0;
+    double baselineSlowest = 0;
+    RunOnFullLists(state, [&](QListWidget* list, int count) {
+        return Sweep(list, count, list == plainList ? baselineSlowest : slowest);
+    });
+    state.counters["steps"] = ScrollSteps;
+    state.counters["slowest_step_ms"] = slowest * 1e3;
+    state.counters["baseline_slowest_step_ms"] = baselineSlowest * 1e3;
+}
+
+void BM_ScrollToBottom(benchmark::State& state)
+{
+    RunOnFullLists(state, [](QListWidget* list, int) {
+        list->scrollToTop();
+        Settle(list);
+        return TimeOf([&] {
+            list->scrollToBottom();
+            Settle(list);
+        });
+    });
+}
+
+void BM_SelectAll(benchmark::State& state)
+{
+    RunOnFullLists(state, [](QListWidget* list, int) {
+        list->clearSelection();
+        Settle(list);
+        return TimeOf([&] {
+            list->selectAll();
+            Settle(list);
+        });
+    });
+    if (form->ListBox1->selectedItems().size() != form->ListBox1->count())
+        state.SkipWithError("not every entry was selected");
+}
+
+void Registered(benchmark::internal::Benchmark* b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_AddFiles)->Name("add_files")->Arg(20000)->Arg(100000)->Apply(Registered);
+BENCHMARK(BM_ScrollSteps)->Name("scroll_steps")->Arg(100000)->Apply(Registered);
+BENCHMARK(BM_ScrollToBottom)->Name("scroll_to_bottom")->Arg(100000)->Apply(Registered);
+BENCHMARK(BM_SelectAll)->Name("select_all")->Arg(100000)->Apply(Registered);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWindowBenchmarks(argc, argv, [] {
+        DialogSeam::fileDialog = nullptr;
+        delete plainList;
+        delete form;
+        Form1 = nullptr;
+    });
+}

@@ -1,0 +1,73 @@
+// Paired timing: our code and its baseline run by turns inside one benchmark,
+// so that both meet the same machine load; the ratio comes from the same run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+// Wall-clock seconds, and the seconds of CPU time this thread used in them.
+struct Timed {
+    double wall = 0;
+    double cpu = 0;
+
+    Timed& operator+=(const Timed& other)
+    {
+        wall += other.wall;
+        cpu += other.cpu;
+        return *this;
+    }
+};
+
+inline double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+template <class Work>
+Timed TimeOf(Work&& work)
+{
+    const double cpu = ThreadCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    std::forward<Work>(work)();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            ThreadCpuSeconds() - cpu};
+}
+
+// Each iteration runs `measured` and `baseline` once, the order swapping
+// every time; each returns the Timed of its timed part (what it prepares
+// around that is not counted). The benchmark's time is the measured side's
+// wall-clock time (register it with UseManualTime). Counters: the measured
+// side's CPU ms and the baseline's wall-clock ms per iteration, the ratio of
+// the wall-clock sums, and the ratio of the CPU-time sums, which other
+// programs' load moves much less.
+template <class Measured, class Baseline>
+void RunPaired(benchmark::State& state, Measured measured, Baseline baseline)
+{
+    Timed ours;
+    Timed theirs;
+    bool baselineFirst = false;
+    for (auto _ : state) {
+        Timed a;
+        Timed b;
+        if (baselineFirst) {
+            b = baseline();
+            a = measured();
+        } else {
+            a = measured();
+            b = baseline();
+        }
+        baselineFirst = !baselineFirst;
+        state.SetIterationTime(a.wall);
+        ours += a;
+        theirs += b;
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(ours.cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["baseline_ms"] = benchmark::Counter(theirs.wall * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = theirs.wall > 0 ? ours.wall / theirs.wall : 0;
+    state.counters["cpu_ratio"] = theirs.cpu > 0 ? ours.cpu / theirs.cpu : 0;
+}
