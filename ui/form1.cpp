@@ -5,7 +5,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <initializer_list>
+#include <algorithm>
+#include <vector>
 
 #include "script/script_writer.h"
 #include "ui/message_boxes.h"
