@@ -155,11 +155,11 @@ void WriteIniFiles(ScriptFile& file, const SetupSettings& s)
 std::string FilesSectionLine(const std::string& entry)
 {
     if (FileSearchFindsFile(entry)) {
-        const auto split = entry.find_last_of(FileNameDelimiters);
-        if (split == std::string::npos)
-            return ",0," + entry + ",,,";
         // The folder part loses its last character: the delimiter it ends with.
-        return entry.substr(0, split) + ",0," + entry.substr(split + 1) + ",,,";
+        std::string folder = ExtractFilePath(entry);
+        if (!folder.empty())
+            folder.pop_back();
+        return folder + ",0," + ExtractFileName(entry) + ",,,";
     }
     return entry + ",1,*.*,,%INSTALLPATH%\\" + ExtractLastPathSegment(entry);
 }

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 
 #include "ui/dialog_filter.h"
 #include "ui/dialog_seam.h"

@@ -5,15 +5,6 @@
 #include "ui/input_box.h"
 #include "ui/text_conversion.h"
 
-namespace {
-
-QString Text(std::string_view text)
-{
-    return FromScriptText(std::string(text));
-}
-
-}  // namespace
-
 void TForm1::WithChosenProgram(const std::function<void(const QString& programPath)>& addEntry)
 {
     struct FilterRestorer {
@@ -53,14 +44,14 @@ void TForm1::AddtoSentTo1Click()
 {
     WithChosenProgram([this](const QString& program) {
         const QString name = InputBox(QStringLiteral("Name for the shortcut"), QStringLiteral("Insert the name"),
-                                      Text(script::DefaultSendToName));
+                                      FromScriptText(script::DefaultSendToName));
         ListBox2->addItem(FromScriptText(script::SendToShortcutEntry(ToScriptText(program), ToScriptText(name))));
     });
 }
 
 void TForm1::Adduninstalltostartmenu1Click()
 {
-    ListBox2->addItem(Text(script::UninstallShortcutEntry));
+    ListBox2->addItem(FromScriptText(script::UninstallShortcutEntry));
 }
 
 void TForm1::Addentry1Click()
@@ -72,9 +63,9 @@ void TForm1::Add1Click()
 {
     WithChosenProgram([this](const QString& program) {
         const QString extension = InputBox(QStringLiteral("ASSOCIATIONS"), QStringLiteral("sample"),
-                                           Text(script::DefaultAssociationExtension));
+                                           FromScriptText(script::DefaultAssociationExtension));
         const QString description = InputBox(QStringLiteral("ASSOCIATIONS descrition"), QStringLiteral("sample"),
-                                             Text(script::DefaultAssociationDescription));
+                                             FromScriptText(script::DefaultAssociationDescription));
         ListBox4->addItem(FromScriptText(
             script::AssociationEntry(ToScriptText(extension), ToScriptText(description), ToScriptText(program))));
     });

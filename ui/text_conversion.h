@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // A window text as the 8-bit text the script holds.
 inline std::string ToScriptText(const QString& text)
@@ -13,7 +14,7 @@ inline std::string ToScriptText(const QString& text)
     return text.toLocal8Bit().toStdString();
 }
 
-inline QString FromScriptText(const std::string& text)
+inline QString FromScriptText(std::string_view text)
 {
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
 }
