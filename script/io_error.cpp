@@ -2,8 +2,38 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace script {
 
+#ifdef _WIN32
+
+// Windows error codes: the run time's texts for codes 2 to 5; a full disk
+// reads "Disk full" as it does on POSIX.
+std::string InOutErrorText(int errorCode)
+{
+    switch (errorCode) {
+    case ERROR_FILE_NOT_FOUND:
+        return "File not found";
+    case ERROR_PATH_NOT_FOUND:
+        return "Invalid filename";
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return "Too many open files";
+    case ERROR_ACCESS_DENIED:
+        return "File access denied";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "Disk full";
+    default:
+        return "I/O error " + std::to_string(errorCode);
+    }
+}
+
+#else
+
+// errno values, folded onto the same texts.
 std::string InOutErrorText(int errorCode)
 {
     switch (errorCode) {
@@ -35,6 +65,8 @@ std::string InOutErrorText(int errorCode)
         return "I/O error " + std::to_string(errorCode);
     }
 }
+
+#endif
 
 InOutError::InOutError(int errorCode)
     : std::runtime_error(InOutErrorText(errorCode)), errorCode_(errorCode)

@@ -6,7 +6,8 @@
 
 namespace script {
 
-// Carries the system's error code; its message is the text for that code.
+// Carries the system's error code (errno on POSIX, the Windows error code on
+// Windows); its message is the text for that code.
 class InOutError : public std::runtime_error {
 public:
     explicit InOutError(int errorCode);
@@ -19,6 +20,8 @@ private:
 // The text shown for a system error code: one of the run-time texts
 // ("File not found", "Invalid filename", "Too many open files",
 // "File access denied", "Disk full"), or "I/O error <code>" for the rest.
+// On Windows a missing folder (code 3) reads "Invalid filename" and a file
+// that another program holds open (code 32) "I/O error 32".
 std::string InOutErrorText(int errorCode);
 
 // Raised before anything is touched when a setting would not fit on one

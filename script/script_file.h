@@ -1,6 +1,7 @@
 // An output file that reports each failing step with the system's error code.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,7 +29,9 @@ private:
     void FlushIfFull();
     void Flush();
 
-    int descriptor_ = -1;
+    // A descriptor on POSIX, a handle on Windows.
+    static constexpr std::intptr_t NoFile = -1;
+    std::intptr_t file_ = NoFile;
     std::string buffer_;
 };
 
