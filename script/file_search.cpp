@@ -13,7 +13,8 @@ namespace script {
 
 bool FileSearchFindsFile(const std::string& entry)
 {
-    if (entry.empty())
+    // A NUL byte would end the name early: such an entry cannot be searched.
+    if (entry.empty() || entry.find('\0') != std::string::npos)
         return false;
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(entry.c_str(), &found);
