@@ -96,6 +96,16 @@ bool Exists(const std::string& name)
     return std::filesystem::exists(FsPath(name), error);
 }
 
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder)))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // The lines between "[FILES]" and the empty line that closes the section.
 std::vector<std::string> FilesSection(const std::string& script)
 {
@@ -450,7 +460,7 @@ TEST_CASE("a missing folder creates nothing")
     const SaveOutcome expected{"File not found", ENOENT};
 #endif
     CHECK(Save(dir / "absent" + Sep + "out.zbrx") == expected);
-    CHECK(!Exists(dir / "absent"));
+    CHECK(FolderNames(dir.Path()).empty());
 }
 
 TEST_CASE("a folder as the target is access denied")
@@ -482,6 +492,7 @@ TEST_CASE("a file that another handle holds open")
         CloseHandle(held);
         CHECK(outcome == SaveOutcome{"I/O error 32", ERROR_SHARING_VIOLATION});
         CHECK(ReadBytes(name) == "former content\r\n");
+        CHECK(FolderNames(dir.Path()) == std::vector<std::string>{"held.zbrx"});
     }
     // A reader that lets others write does not stand in the way.
     const HANDLE reader = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -515,6 +526,7 @@ TEST_CASE("a read-only file is refused and keeps its content")
     CHECK(outcome == SaveOutcome{"File access denied", ERROR_ACCESS_DENIED});
     CHECK(content == "former content\r\n");
     CHECK((attributes & FILE_ATTRIBUTE_READONLY) != 0);
+    CHECK(FolderNames(dir.Path()) == std::vector<std::string>{"locked.zbrx"});
 }
 
 // Wine reaches the build machine's files through drive Z:, /dev/full among
