@@ -215,6 +215,12 @@ private slots:
         WriteAll(path, former);
         SetupSettings s;
         s.ExecuteEntries.assign(std::size_t(executeEntries), std::string(40, 'e'));
+        if (killed) {
+            const int unnamed = ::open(folder.path().toLocal8Bit(), O_TMPFILE | O_RDWR, 0600);
+            if (unnamed < 0)
+                QSKIP("this file system has no unnamed files: a killed save leaves its named staging file");
+            ::close(unnamed);
+        }
 
         const int status = InChild([&] {
             const rlimit size{rlim_t(limit), rlim_t(limit)};
