@@ -13,8 +13,11 @@ namespace script {
 // file beside it (beside the file a symbolic link leads to), which takes the
 // file's permission bits, owner and group and replaces it on Close, complete
 // and flushed to the disk. Any failure before that leaves the former file
-// whole and removes the staging file. A device or a pipe, and a file whose
-// folder takes no new names, are written in place.
+// whole and removes the staging file; on Linux the staging file has no name
+// until it is complete, so that even a killed process leaves none. A device
+// or a pipe is written in place, and so is a writable file whose folder takes
+// no new names or refuses the replacement (a sticky folder, another user's
+// file), truncated first, as before.
 //
 // Lines are buffered and reach the file when the buffer fills and on Close.
 // Every failing step throws InOutError; a file that was not closed is closed
