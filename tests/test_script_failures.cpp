@@ -5,11 +5,15 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "script/script_file.h"
 #include "script/script_writer.h"
 #include "test_support.h"
 
@@ -32,6 +36,56 @@ QPair<QString, int> SaveError(const QString& path, const SetupSettings& settings
 }
 
 constexpr uid_t Nobody = 65534;
+
+// Everything in a folder, hidden names included: a save leaves nothing of its own.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+struct stat StatOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(path.toLocal8Bit(), &info) != 0)
+        info.st_mode = 0;
+    return info;
+}
+
+QByteArray LinkText(const QString& path)
+{
+    char text[4096];
+    const ssize_t size = ::readlink(path.toLocal8Bit(), text, sizeof text);
+    return size < 0 ? QByteArray("<not a link>") : QByteArray(text, int(size));
+}
+
+// Runs `body` in a child process and returns its wait status. `body` returns
+// the child's exit code; 0 stands for success.
+int InChild(const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    int status = -1;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return status;
+}
+
+// In a child: gives up root for the unprivileged user where the test runs as
+// root; refuses to go on while still privileged.
+int DropPrivileges()
+{
+    if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+        return 10;
+    return ::geteuid() == 0 ? 11 : 0;
+}
+
+// Restores the staging of regular files after a test that forced the named one.
+struct NamedStaging {
+    explicit NamedStaging(bool on) { script::UseNamedStagingForTesting(on); }
+    ~NamedStaging() { script::UseNamedStagingForTesting(false); }
+};
 
 }  // namespace
 
@@ -118,6 +172,7 @@ private slots:
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(ReadAll(path), QByteArray("former content\r\n"));
+        QCOMPARE(Entries(open.path()), QStringList{"locked.zbrx"});
     }
 
     void fullDiskIsReported()
@@ -129,6 +184,270 @@ private slots:
         SetupSettings many;  // enough lines to fill the buffer before the close
         many.ExecuteEntries.assign(20000, std::string(40, 'e'));
         QCOMPARE(SaveError("/dev/full", many).first, QString("Disk full"));
+    }
+
+    // A disk that fills while the script is written: the file-size limit of a
+    // child process stands for it (EFBIG, shown as "Disk full"), or kills the
+    // child there when SIGXFSZ keeps its default action. The former script
+    // stays whole and nothing else is left in its folder.
+    void fillingUpKeepsTheFormerScript_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("executeEntries");
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("full at the close") << 1000 << 0 << false << false;
+        QTest::newRow("full mid-write") << 100000 << 20000 << false << false;
+        QTest::newRow("killed mid-write") << 100000 << 20000 << true << false;
+        QTest::newRow("named staging, full at the close") << 1000 << 0 << false << true;
+        QTest::newRow("named staging, full mid-write") << 100000 << 20000 << false << true;
+    }
+
+    void fillingUpKeepsTheFormerScript()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, executeEntries);
+        QFETCH(bool, killed);
+        QFETCH(bool, named);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("old.zbrx");
+        const QByteArray former = QByteArray("former script\r\n").repeated(300);
+        WriteAll(path, former);
+        SetupSettings s;
+        s.ExecuteEntries.assign(std::size_t(executeEntries), std::string(40, 'e'));
+        if (killed) {
+            const int unnamed = ::open(folder.path().toLocal8Bit(), O_TMPFILE | O_RDWR, 0600);
+            if (unnamed < 0)
+                QSKIP("this file system has no unnamed files: a killed save leaves its named staging file");
+            ::close(unnamed);
+        }
+
+        const int status = InChild([&] {
+            const rlimit size{rlim_t(limit), rlim_t(limit)};
+            if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+                return 20;
+            std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+            script::UseNamedStagingForTesting(named);
+            const auto [text, code] = SaveError(path, s);
+            return text == "Disk full" && code == EFBIG ? 0 : 21;
+        });
+        if (killed) {
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, qPrintable(QString::number(status)));
+        } else {
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        QCOMPARE(ReadAll(path), former);
+        QCOMPARE(Entries(folder.path()), QStringList{"old.zbrx"});
+
+        // Without the limit the same save goes through.
+        NamedStaging staging(named);
+        QCOMPARE(SaveError(path, s).first, QString("no error"));
+        QTemporaryDir reference;
+        QCOMPARE(SaveError(reference.filePath("r.zbrx"), s).first, QString("no error"));
+        QCOMPARE(ReadAll(path), ReadAll(reference.filePath("r.zbrx")));
+        QVERIFY(ReadAll(path).size() > limit);
+        QCOMPARE(Entries(folder.path()), QStringList{"old.zbrx"});
+    }
+
+    // The saved name may be a symbolic link (or a chain of them): the file it
+    // leads to is replaced by the script, each link stays as it was, and the
+    // file keeps its permission bits, owner and group.
+    void replacedFileKeepsLinksModeAndOwner_data()
+    {
+        QTest::addColumn<QStringList>("links");  // "name=target", made in order
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("file");       // the file that gets the script
+        QTest::addColumn<int>("mode");           // of the former file; 0: none
+        QTest::addColumn<bool>("nobodyOwns");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("plain file") << QStringList{} << "a/s.zbrx" << "a/s.zbrx" << 0640 << false << false;
+        QTest::newRow("odd bits, another owner") << QStringList{} << "a/s.zbrx" << "a/s.zbrx" << 04604 << true << false;
+        QTest::newRow("named staging") << QStringList{} << "a/s.zbrx" << "a/s.zbrx" << 0604 << true << true;
+        QTest::newRow("relative link") << QStringList{"a/l.zbrx=s.zbrx"} << "a/l.zbrx" << "a/s.zbrx" << 0600 << false << false;
+        QTest::newRow("link into another folder") << QStringList{"b/l.zbrx=../a/s.zbrx"} << "b/l.zbrx" << "a/s.zbrx" << 0644 << false << false;
+        QTest::newRow("link to a link") << QStringList{"b/m.zbrx=../a/s.zbrx", "b/l.zbrx=@/b/m.zbrx"} << "b/l.zbrx" << "a/s.zbrx" << 0660 << false << false;
+        QTest::newRow("dangling link") << QStringList{"b/l.zbrx=../a/s.zbrx"} << "b/l.zbrx" << "a/s.zbrx" << 0 << false << false;
+        QTest::newRow("new file") << QStringList{} << "a/s.zbrx" << "a/s.zbrx" << 0 << false << false;
+    }
+
+    void replacedFileKeepsLinksModeAndOwner()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, saved);
+        QFETCH(QString, file);
+        QFETCH(int, mode);
+        QFETCH(bool, nobodyOwns);
+        QFETCH(bool, named);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("a") && QDir(root.path()).mkpath("b"));
+        const QString target = root.filePath(file);
+        if (mode != 0) {
+            WriteAll(target, "former content");
+            QVERIFY(::chmod(target.toLocal8Bit(), mode_t(mode)) == 0);
+            if (nobodyOwns && ::geteuid() == 0)
+                QVERIFY(::chown(target.toLocal8Bit(), Nobody, Nobody) == 0);
+        }
+        QMap<QString, QByteArray> linkTexts;
+        for (const QString& link : links) {
+            const QString name = link.section('=', 0, 0);
+            const QByteArray text = link.section('=', 1).replace("@", root.path()).toLocal8Bit();
+            QVERIFY(::symlink(text, root.filePath(name).toLocal8Bit()) == 0);
+            linkTexts[name] = text;
+        }
+        const QStringList before[] = {Entries(root.filePath("a")), Entries(root.filePath("b"))};
+        const struct stat former = StatOf(target);
+        const mode_t umaskNow = ::umask(0);
+        ::umask(umaskNow);
+
+        NamedStaging staging(named);
+        QCOMPARE(SaveError(root.filePath(saved)).first, QString("no error"));
+
+        QCOMPARE(ReadAll(target), ReadFixture("default.zbrx"));
+        for (auto link = linkTexts.cbegin(); link != linkTexts.cend(); ++link) {
+            QVERIFY(S_ISLNK(StatOf(root.filePath(link.key())).st_mode));
+            QCOMPARE(LinkText(root.filePath(link.key())), link.value());
+        }
+        const struct stat after = StatOf(target);
+        QVERIFY(S_ISREG(after.st_mode));
+        if (mode != 0) {
+            QVERIFY2(after.st_ino != former.st_ino, "written in place, not replaced");
+            QCOMPARE(after.st_mode & 07777, former.st_mode & 07777);
+            QCOMPARE(after.st_uid, former.st_uid);
+            QCOMPARE(after.st_gid, former.st_gid);
+            QCOMPARE(Entries(root.filePath("a")), before[0]);
+        } else {
+            QCOMPARE(after.st_mode & 07777, 0666 & ~umaskNow);
+            QCOMPARE(Entries(root.filePath("a")), QStringList{"s.zbrx"});
+        }
+        QCOMPARE(Entries(root.filePath("b")), before[1]);
+    }
+
+    // A [FILES] entry naming the script being written is a file, whether the
+    // script existed before or not.
+    void theTargetIsAFileWhileTheFilesLinesAreFormed_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("new script") << false;
+        QTest::newRow("existing script") << true;
+    }
+
+    void theTargetIsAFileWhileTheFilesLinesAreFormed()
+    {
+        QFETCH(bool, existed);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("self.zbrx");
+        if (existed)
+            WriteAll(path, "former content");
+        SetupSettings s;
+        s.FileEntries = {path.toStdString()};
+        QCOMPARE(SaveError(path, s).first, QString("no error"));
+        QVERIFY(ReadAll(path).contains("[FILES]\r\n" + folder.path().toLocal8Bit() + ",0,self.zbrx,,,\r\n\r\n"));
+    }
+
+    // A device or a pipe is written in place, as it is, and stays what it was.
+    void devicesAndPipesAreWrittenInPlace()
+    {
+        const struct stat null = StatOf("/dev/null");
+        QVERIFY(S_ISCHR(null.st_mode));
+        QCOMPARE(SaveError("/dev/null").first, QString("no error"));
+        QVERIFY(S_ISCHR(StatOf("/dev/null").st_mode));
+        QCOMPARE(StatOf("/dev/null").st_rdev, null.st_rdev);
+        QCOMPARE(StatOf("/dev/null").st_ino, null.st_ino);
+
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe.zbrx");
+        const QString received = folder.filePath("received");
+        QVERIFY(::mkfifo(pipe.toLocal8Bit(), 0600) == 0);
+        const pid_t reader = ::fork();
+        QVERIFY(reader >= 0);
+        if (reader == 0) {
+            QFile in(pipe);
+            QFile out(received);
+            const bool ok = in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && out.open(QIODevice::WriteOnly)
+                            && out.write(in.readAll()) >= 0 && out.flush();
+            ::_exit(ok ? 0 : 30);
+        }
+        SetupSettings many;  // more than one buffer's worth, so that the pipe fills
+        many.ExecuteEntries.assign(5000, std::string(40, 'e'));
+        const auto result = SaveError(pipe, many);
+        int status = -1;
+        QCOMPARE(::waitpid(reader, &status, 0), reader);
+        QCOMPARE(result.first, QString("no error"));
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(S_ISFIFO(StatOf(pipe).st_mode));
+        QTemporaryDir reference;
+        QCOMPARE(SaveError(reference.filePath("r.zbrx"), many).first, QString("no error"));
+        QCOMPARE(ReadAll(received), ReadAll(reference.filePath("r.zbrx")));
+        QCOMPARE(Entries(folder.path()), (QStringList{"pipe.zbrx", "received"}));
+    }
+
+    // A file that may be written in a folder that takes no new names (no write
+    // permission, or a sticky folder and the file of another user) is still
+    // saved, in place, as it always was; nothing is left beside it.
+    void writableFileInAClosedFolderIsSaved_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("folder without write permission") << 0755 << false;
+        QTest::newRow("sticky folder, another user's file") << 01777 << false;
+        QTest::newRow("sticky folder, named staging") << 01777 << true;
+    }
+
+    void writableFileInAClosedFolderIsSaved()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, named);
+        if (::geteuid() != 0)
+            QSKIP("needs a second user: runs as root only");
+        QTemporaryDir open;
+        QVERIFY(::chmod(open.path().toLocal8Bit(), 0755) == 0);
+        const QString folder = open.filePath("closed");
+        QVERIFY(QDir(open.path()).mkdir("closed"));
+        QVERIFY(::chmod(folder.toLocal8Bit(), mode_t(folderMode)) == 0);
+        const QString path = folder + "/s.zbrx";
+        WriteAll(path, "former content");
+        QVERIFY(::chmod(path.toLocal8Bit(), 0666) == 0);
+
+        const int status = InChild([&] {
+            if (const int refused = DropPrivileges())
+                return refused;
+            // The folder must refuse new names, or the case proves nothing.
+            const QByteArray probe = (folder + "/probe").toLocal8Bit();
+            const int fd = ::open(probe, O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (fd >= 0) {
+                ::close(fd);
+                if (folderMode == 0755 || ::rename(probe, path.toLocal8Bit()) == 0)
+                    return 31;
+                ::unlink(probe);
+            }
+            script::UseNamedStagingForTesting(named);
+            return SaveError(path).first == "no error" ? 0 : 32;
+        });
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(ReadAll(path), ReadFixture("default.zbrx"));
+        QCOMPARE(StatOf(path).st_uid, uid_t(0));
+        QCOMPARE(Entries(folder), QStringList{"s.zbrx"});
+    }
+
+    // Saving again with nothing changed gives the same bytes, over the former
+    // script as into a new file.
+    void savingTwiceGivesTheSameBytes()
+    {
+        QTemporaryDir folder;
+        SetupSettings s;
+        s.FileEntries = {folder.path().toStdString(), folder.filePath("a.zbrx").toStdString(), "missing"};
+        s.ShortcutEntries.push_back("");
+        s.AssociationEntries = {".x,X file,%INSTALLPATH%\\x.exe"};
+        const QString path = folder.filePath("a.zbrx");
+        QCOMPARE(SaveError(path, s).first, QString("no error"));
+        const QByteArray first = ReadAll(path);
+        QCOMPARE(SaveError(path, s).first, QString("no error"));
+        QCOMPARE(ReadAll(path), first);
+        QCOMPARE(SaveError(folder.filePath("b.zbrx"), s).first, QString("no error"));
+        QCOMPARE(ReadAll(folder.filePath("b.zbrx")), first);
+        QCOMPARE(Entries(folder.path()), (QStringList{"a.zbrx", "b.zbrx"}));
     }
 
     // A line break inside a value would add lines or whole sections to the
