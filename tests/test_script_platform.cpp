@@ -240,6 +240,14 @@ bool DriveCIsScratch()
 }
 #endif
 
+// Set by a test run under a file-size limit: writes past that many bytes
+// fail, as on a full disk.
+long FileSizeLimit()
+{
+    const char* value = std::getenv("GUI_ZEBRIX_FILE_SIZE_LIMIT");
+    return value ? std::atol(value) : 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -508,6 +516,42 @@ TEST_CASE("a file that another handle holds open")
     ::close(held);
     CHECK(outcome == SaveOutcome{"no error", 0});
 #endif
+    CHECK(ReadBytes(name).starts_with("[MACROSES]\r\n"));
+}
+
+TEST_CASE("saving over a script replaces it and leaves nothing beside it")
+{
+    const ScratchFolder dir;
+    const std::string name = dir / "old.zbrx";
+    REQUIRE(WriteBytes(name, std::string(100000, 'x')));
+    REQUIRE(Save(name) == SaveOutcome{"no error", 0});
+    const std::string first = ReadBytes(name);
+    CHECK(first.starts_with("[MACROSES]\r\n%PRODUCTSHORTNAME%=My Setup\r\n"));
+    CHECK(first.ends_with("[EXECUTE]\r\nopen,%SHORTCUTSFOLDER%\r\n"));
+    CHECK(FolderNames(dir.Path()) == std::vector<std::string>{"old.zbrx"});
+    REQUIRE(Save(name) == SaveOutcome{"no error", 0});
+    CHECK(ReadBytes(name) == first);
+    CHECK(FolderNames(dir.Path()) == std::vector<std::string>{"old.zbrx"});
+}
+
+TEST_CASE("a save whose write fails leaves the former script whole" * doctest::skip(FileSizeLimit() <= 0))
+{
+    const long limit = FileSizeLimit();
+    REQUIRE(limit > 0);
+    const ScratchFolder dir;
+    const std::string name = dir / "kept.zbrx";
+    REQUIRE(WriteBytes(name, "former content\r\n"));
+
+    SetupSettings big;  // four times the limit
+    big.ExecuteEntries.assign(std::size_t(limit) / 10, std::string(40, 'e'));
+    const SaveOutcome outcome = Save(name, big);
+    MESSAGE("a write past the limit: " << toString(outcome));
+    CHECK(outcome.text != "no error");
+    CHECK(ReadBytes(name) == "former content\r\n");
+    CHECK(FolderNames(dir.Path()) == std::vector<std::string>{"kept.zbrx"});
+
+    // Within the limit the same file takes the script: the limit failed the write.
+    CHECK(Save(name) == SaveOutcome{"no error", 0});
     CHECK(ReadBytes(name).starts_with("[MACROSES]\r\n"));
 }
 
