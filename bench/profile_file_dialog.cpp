@@ -3,9 +3,13 @@
 // selected with Ctrl+A in the file list, Open pressed. Prints how long each
 // stage took, for running under perf or callgrind:
 //
-//     profile_file_dialog N [folder]
+//     profile_file_dialog N [folder] [--select-silently]
 //
 // The folder is made (N empty files) unless it holds N files already.
+// --select-silently selects every file through the view's selection model
+// with its signals blocked, skipping what the dialog does on a selection
+// change (with 100,000 files that takes most of an hour on a busy machine),
+// to time what comes after it.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -14,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +90,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int count = QString::fromLocal8Bit(argv[1]).toInt();
+    const bool silently = argc > 3 && qstrcmp(argv[3], "--select-silently") == 0;
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                     : QDir::temp().filePath(QStringLiteral("profile_file_dialog_%1").arg(count));
     MakeFolder(folder, count);
@@ -110,8 +116,14 @@ int main(int argc, char** argv)
              When([&] { return files->model()->rowCount(files->rootIndex()) >= count; }, [&] {
                  Stage("folder listed");
                  files->setFocus();
-                 QTest::keyClick(files, Qt::Key_A, Qt::ControlModifier);
-                 Stage("Ctrl+A: all selected");
+                 if (silently) {
+                     const QSignalBlocker quiet(files->selectionModel());
+                     files->selectAll();
+                     Stage("all selected, signals blocked");
+                 } else {
+                     QTest::keyClick(files, Qt::Key_A, Qt::ControlModifier);
+                     Stage("Ctrl+A: all selected");
+                 }
                  QApplication::processEvents();
                  Stage("events after the selection");
                  // What FileDialog does with the answer, timed once the
