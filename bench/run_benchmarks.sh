@@ -59,10 +59,15 @@ def in_order(name):  # "save/1000" before "save/10000"
     return [int(p) if p.isdigit() else p for p in re.split(r"(\d+)", name)]
 
 for program in (os.path.basename(line.strip()) for line in open(listed) if line.strip()):
+    if program in failed:
+        continue
+    results = f"{out}/{program}.json"
+    if not os.path.exists(results) or os.path.getsize(results) == 0:
+        continue  # every benchmark of the program filtered out
     try:
-        runs = json.load(open(f"{out}/{program}.json"))["benchmarks"]
-    except (OSError, ValueError, KeyError):
-        errors.append(f"{program}: no results")
+        runs = json.load(open(results))["benchmarks"]
+    except (ValueError, KeyError):
+        errors.append(f"{program}: unreadable results")
         continue
     if not runs:
         continue  # every benchmark of the program filtered out
