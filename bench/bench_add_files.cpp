@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
 
 #include "bench/bench_qt.h"
 #include "ui/dialog_seam.h"
@@ -114,6 +115,16 @@ bool Filled(benchmark::State& state, Target target, int count)
     return true;
 }
 
+// No visible stall: an operation on the full list takes under 100 ms, on
+// average over its `steps` within one timed part.
+constexpr double StallMs = 100;
+
+void SetStallLimit(benchmark::State& state, const std::string& name, const PairedTotals& totals, int steps)
+{
+    const double per = 1e3 / double(std::max<benchmark::IterationCount>(totals.iterations, 1)) / steps;
+    SetLimitMs(state, name, totals.ours.wall * per, totals.theirs.wall * per, StallMs);
+}
+
 Timed TimedAppend(Target target, const QStringList& paths)
 {
     QListWidget* list = ListOf(target);
@@ -128,23 +139,26 @@ void BM_AddFiles(benchmark::State& state)
 {
     MakeWindows();
     const QStringList paths = Paths(int(state.range(0)));
-    RunPaired(
+    const PairedTotals totals = RunPaired(
         state, [&] { return TimedAppend(Target::ListBox1, paths); },
         [&] { return TimedAppend(Target::Plain, paths); });
     if (form->ListBox1->count() != paths.size() || plainList->count() != paths.size())
         state.SkipWithError("a list did not take the entries");
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    SetRatioTarget(state, 1.5);
+    if (paths.size() >= 100000)
+        SetStallLimit(state, "op_ms", totals, 1);
 }
 
 // The 100,000-entry checks: each operation on ListBox1 paired with the same
 // on the plain list, both lists full.
 template <class Operation>
-void RunOnFullLists(benchmark::State& state, Operation operation)
+PairedTotals RunOnFullLists(benchmark::State& state, Operation operation)
 {
     const int count = int(state.range(0));
     if (!Filled(state, Target::ListBox1, count) || !Filled(state, Target::Plain, count))
-        return;
-    RunPaired(
+        return {};
+    return RunPaired(
         state, [&] { return operation(form->ListBox1, count); },
         [&] { return operation(plainList, count); });
 }
@@ -172,17 +186,16 @@ void BM_ScrollSteps(benchmark::State& state)
 {
     double slowest = 0;
     double baselineSlowest = 0;
-    RunOnFullLists(state, [&](QListWidget* list, int count) {
+    const PairedTotals totals = RunOnFullLists(state, [&](QListWidget* list, int count) {
         return Sweep(list, count, list == plainList ? baselineSlowest : slowest);
     });
-    state.counters["steps"] = ScrollSteps;
-    state.counters["slowest_step_ms"] = slowest * 1e3;
-    state.counters["baseline_slowest_step_ms"] = baselineSlowest * 1e3;
+    SetStallLimit(state, "step_ms", totals, ScrollSteps);
+    SetLimitMs(state, "slowest_step_ms", slowest * 1e3, baselineSlowest * 1e3, StallMs);
 }
 
 void BM_ScrollToBottom(benchmark::State& state)
 {
-    RunOnFullLists(state, [](QListWidget* list, int) {
+    const PairedTotals totals = RunOnFullLists(state, [](QListWidget* list, int) {
         list->scrollToTop();
         Settle(list);
         return TimeOf([&] {
@@ -190,11 +203,12 @@ void BM_ScrollToBottom(benchmark::State& state)
             Settle(list);
         });
     });
+    SetStallLimit(state, "op_ms", totals, 1);
 }
 
 void BM_SelectAll(benchmark::State& state)
 {
-    RunOnFullLists(state, [](QListWidget* list, int) {
+    const PairedTotals totals = RunOnFullLists(state, [](QListWidget* list, int) {
         list->clearSelection();
         Settle(list);
         return TimeOf([&] {
@@ -204,6 +218,7 @@ void BM_SelectAll(benchmark::State& state)
     });
     if (form->ListBox1->selectedItems().size() != form->ListBox1->count())
         state.SkipWithError("not every entry was selected");
+    SetStallLimit(state, "op_ms", totals, 1);
 }
 
 void Registered(benchmark::internal::Benchmark* b)

@@ -190,10 +190,38 @@ void BM_Save(benchmark::State& state)
         state, [&] { return TimeOf([&] { script::WriteSetupScript(p.c.scriptFile, p.c.settings); }); },
         [&] { return TimeOf([&] { WriteBaseline(p.c.baselineFile, p.c.settings.FileEntries); }); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    SetRatioTarget(state, 1.25);
+}
+
+// Growth: a save of 100,000 entries by turns with one of 10,000; the ratio
+// is what ten times the entries cost. Argument 1 runs the plain writer the
+// same way, for its own growth beside ours (no target).
+void BM_SaveGrowth(benchmark::State& state)
+{
+    const PreparedCase& small = Prepared(10000);
+    const PreparedCase& large = Prepared(100000);
+    if (small.fault || large.fault) {
+        state.SkipWithError(small.fault ? small.fault : large.fault);
+        return;
+    }
+    const bool plain = state.range(0) == 1;
+    const auto save = [plain](const PreparedCase& p) {
+        return TimeOf([&] {
+            if (plain)
+                WriteBaseline(p.c.baselineFile, p.c.settings.FileEntries);
+            else
+                script::WriteSetupScript(p.c.scriptFile, p.c.settings);
+        });
+    };
+    RunPaired(state, [&] { return save(large); }, [&] { return save(small); });
+    if (!plain)
+        SetRatioTarget(state, 11);
 }
 
 BENCHMARK(BM_Save)->Name("save")->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->MinTime(1.0)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGrowth)->Name("save_growth_10000_to_100000")->ArgName("plain")->Arg(0)->Arg(1)
+    ->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

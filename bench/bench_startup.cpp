@@ -1,152 +1,55 @@
-// Start-up: creating the window and showing it until its first paint,
-// against a bare window of plain Qt widgets of the same kinds and number,
-// the two by turns; each window is deleted after its turn, untimed.
+// Start-up, two ways, each against the bare window of
+// bench/bare_window_recipe.h (the window's widgets as plain Qt widgets of the
+// same kinds and number), the two sides by turns:
 //
-// The bare window is read off a TForm1 once: every widget the layout names
-// becomes the nearest standard Qt widget (a SingleLineEdit a QLineEdit, an
-// EntryListBox a QListWidget, ...) with the same parent, place and caption.
-// Qt's own inner widgets (viewports, scroll bars, the combo box's line edit)
-// then come with them, so both windows count the same widgets. It has none of
-// the window's own work: no stored-layout loading, no handlers, no dialog
-// components, no list contents, the default font.
-#include <QCheckBox>
-#include <QComboBox>
+// - startup_process: the whole program until its first paint: process start,
+//   libraries, application object, window, show, the first paint pass. The
+//   program (GUI_ZEBRIX, unchanged) and bare_window are started with the
+//   probe bench/first_paint_probe.cpp preloaded, which reports the first
+//   paint and the peak memory up to it and ends the process. Time runs from
+//   just before the process is spawned until the report arrives; the CPU time
+//   is the child's own (user and system). The peak memories stand beside it.
+// - startup_window: inside one process, under the program's application
+//   object: `new TForm1`, show, events until the first paint, against the
+//   bare window built the same way; each window is deleted after its turn,
+//   untimed.
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QFile>
+#include <QTemporaryDir>
 
-#include <memory>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
+#include "bench/bare_window_recipe.h"
 #include "bench/bench_qt.h"
 #include "ui/form1.h"
 
+extern char** environ;
+
 namespace {
 
-using Maker = QWidget* (*)(QWidget* parent);
-
-template <class W>
-QWidget* Make(QWidget* parent)
+const BareRecipe& Recipe()
 {
-    return new W(parent);
-}
-
-// The standard kinds, most derived first so that the nearest one is found.
-const std::pair<const char*, Maker> Kinds[] = {
-    {"QLabel", Make<QLabel>},           {"QLineEdit", Make<QLineEdit>},
-    {"QComboBox", Make<QComboBox>},     {"QCheckBox", Make<QCheckBox>},
-    {"QPushButton", Make<QPushButton>}, {"QListWidget", Make<QListWidget>},
-    {"QGroupBox", Make<QGroupBox>},     {"QScrollArea", Make<QScrollArea>},
-    {"QMenu", Make<QMenu>},             {"QWidget", Make<QWidget>},
-};
-
-// The settings a bare widget takes over where its kind has them.
-const char* const CopiedProperties[] = {"geometry", "minimumSize", "text",       "title",
-                                        "checked",  "editable",    "frameShape", "widgetResizable",
-                                        "focusPolicy"};
-
-struct Piece {
-    Maker make = nullptr;
-    int parent = -1;  // index of the parent piece; -1: the window itself
-    std::unique_ptr<QObject> settings;  // holds the copied properties
-    QString comboText;
-    bool hidden = false;
-    bool inWindowLayout = false;
-};
-
-struct Recipe {
-    QSize size;
-    QString title;
-    QMargins margins;
-    int spacing = 0;
-    std::vector<Piece> pieces;
-};
-
-Maker NearestKind(const QMetaObject* type)
-{
-    for (; type; type = type->superClass())
-        for (const auto& [name, make] : Kinds)
-            if (qstrcmp(type->className(), name) == 0)
-                return make;
-    return Make<QWidget>;
-}
-
-bool Named(const QWidget* widget)
-{
-    return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
-}
-
-void Collect(Recipe& recipe, const QWidget* form, const QWidget* widget, int parentPiece)
-{
-    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        int next = parentPiece;
-        if (Named(child)) {
-            Piece piece;
-            piece.make = NearestKind(child->metaObject());
-            piece.parent = parentPiece;
-            piece.settings = std::make_unique<QObject>();
-            for (const char* name : CopiedProperties)
-                if (child->metaObject()->indexOfProperty(name) >= 0)
-                    piece.settings->setProperty(name, child->property(name));
-            if (const auto* combo = qobject_cast<const QComboBox*>(child))
-                piece.comboText = combo->currentText();
-            piece.hidden = child->isHidden() && !child->isWindow();
-            piece.inWindowLayout = form->layout() && form->layout()->indexOf(child) >= 0;
-            recipe.pieces.push_back(std::move(piece));
-            next = int(recipe.pieces.size()) - 1;
-        }
-        Collect(recipe, form, child, next);
-    }
-}
-
-const Recipe& BareRecipe()
-{
-    static const Recipe recipe = [] {
-        Recipe r;
+    static const BareRecipe recipe = [] {
         TForm1 form;
+        BareRecipe r = ReadRecipe(form);
         r.size = QSize(733, 584);
-        r.title = form.windowTitle();
-        r.margins = form.layout()->contentsMargins();
-        r.spacing = form.layout()->spacing();
-        Collect(r, &form, &form, -1);
         return r;
     }();
     return recipe;
-}
-
-QWidget* BuildBareWindow(const Recipe& recipe)
-{
-    auto* window = new QWidget;
-    window->setWindowTitle(recipe.title);
-    window->resize(recipe.size);
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(recipe.margins);
-    layout->setSpacing(recipe.spacing);
-    std::vector<QWidget*> made;
-    made.reserve(recipe.pieces.size());
-    for (const Piece& piece : recipe.pieces) {
-        QWidget* parent = piece.parent < 0 ? window : made[std::size_t(piece.parent)];
-        auto* area = qobject_cast<QScrollArea*>(parent);
-        QWidget* widget = piece.make(area ? nullptr : parent);
-        for (const QByteArray& name : piece.settings->dynamicPropertyNames())
-            widget->setProperty(name, piece.settings->property(name));
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            combo->addItem(piece.comboText);
-        if (area)
-            area->setWidget(widget);
-        if (piece.inWindowLayout)
-            layout->addWidget(widget);
-        if (piece.hidden)
-            widget->hide();
-        made.push_back(widget);
-    }
-    return window;
 }
 
 // Notes the first paint event that reaches the window or any widget in it.
@@ -208,9 +111,9 @@ Timed TimedStart(benchmark::State& state, Create create, int& widgets)
     return time;
 }
 
-void BM_Startup(benchmark::State& state)
+void BM_StartupWindow(benchmark::State& state)
 {
-    const Recipe& recipe = BareRecipe();
+    const BareRecipe& recipe = Recipe();
     int widgets = 0;
     int baselineWidgets = 0;
     RunPaired(
@@ -218,9 +121,107 @@ void BM_Startup(benchmark::State& state)
         [&] { return TimedStart(state, [&] { return BuildBareWindow(recipe); }, baselineWidgets); });
     state.counters["widgets"] = widgets;
     state.counters["baseline_widgets"] = baselineWidgets;
+    SetRatioTarget(state, 1.3);
 }
 
-BENCHMARK(BM_Startup)->Name("startup")->UseManualTime()->MinWarmUpTime(0.2)
+// One start of a program until its first paint, through the probe.
+struct ProcessStart {
+    Timed time;
+    double peakKib = 0;
+    const char* fault = nullptr;
+};
+
+ProcessStart StartUntilPainted(const std::vector<std::string>& command)
+{
+    ProcessStart result;
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        result.fault = "no pipe";
+        return result;
+    }
+    fcntl(report[1], F_SETFD, 0);  // the child keeps the writing end
+
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "FIRST_PAINT_FD=", 15) != 0)
+            environment.emplace_back(*e);
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    environment.push_back(std::string("LD_PRELOAD=") + FIRST_PAINT_PROBE
+                          + (preloaded ? std::string(":") + preloaded : std::string()));
+    environment.push_back("FIRST_PAINT_FD=" + std::to_string(report[1]));
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    for (const std::string& a : command)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    pid_t child = 0;
+    std::string line;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data());
+    close(report[1]);
+    if (spawned != 0) {
+        close(report[0]);
+        result.fault = "the program could not be started";
+        return result;
+    }
+    pollfd wait{report[0], POLLIN, 0};
+    char chunk[64];
+    while (line.find('\n') == std::string::npos) {
+        const int ready = poll(&wait, 1, 10000);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        const ssize_t got = ready > 0 ? read(report[0], chunk, sizeof chunk) : 0;
+        if (got <= 0)
+            break;
+        line.append(chunk, std::size_t(got));
+    }
+    result.time.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    close(report[0]);
+    if (line.find('\n') == std::string::npos) {
+        kill(child, SIGKILL);
+        result.fault = "a program ended or waited 10 s without painting";
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    result.time.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                    + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    result.peakKib = std::atof(line.c_str());
+    return result;
+}
+
+void BM_StartupProcess(benchmark::State& state)
+{
+    static QTemporaryDir folder;
+    const QString recipeFile = folder.filePath(QStringLiteral("bare_window.recipe"));
+    if (!QFile::exists(recipeFile) && !SaveRecipe(Recipe(), recipeFile)) {
+        state.SkipWithError("the recipe file could not be written");
+        return;
+    }
+    const std::vector<std::string> program{GUI_ZEBRIX_PROGRAM};
+    const std::vector<std::string> bare{BARE_WINDOW_PROGRAM, QFile::encodeName(recipeFile).toStdString()};
+    double peak = 0;
+    double baselinePeak = 0;
+    const auto run = [&](const std::vector<std::string>& command, double& peakKib) {
+        const ProcessStart start = StartUntilPainted(command);
+        if (start.fault && !state.error_occurred())
+            state.SkipWithError(start.fault);
+        peakKib = std::max(peakKib, start.peakKib);
+        return start.time;
+    };
+    RunPaired(state, [&] { return run(program, peak); }, [&] { return run(bare, baselinePeak); });
+    SetRatioTarget(state, 1.3);
+    state.counters["peak_mib"] = peak / 1024;
+    state.counters["baseline_peak_mib"] = baselinePeak / 1024;
+}
+
+BENCHMARK(BM_StartupProcess)->Name("startup_process")->UseManualTime()->MinTime(2.0)->MinWarmUpTime(0.5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWindow)->Name("startup_window")->UseManualTime()->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

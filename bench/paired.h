@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <utility>
 
 // Wall-clock seconds, and the seconds of CPU time this thread used in them.
@@ -38,16 +40,33 @@ Timed TimeOf(Work&& work)
             ThreadCpuSeconds() - cpu};
 }
 
+// The machine's load average over the last minute (/proc/loadavg), or -1.
+inline double LoadAverage()
+{
+    double load = -1;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+// What RunPaired summed over its iterations.
+struct PairedTotals {
+    Timed ours;
+    Timed theirs;
+    benchmark::IterationCount iterations = 0;
+};
+
 // Each iteration runs `measured` and `baseline` once, the order swapping
 // every time; each returns the Timed of its timed part (what it prepares
 // around that is not counted). The benchmark's time is the measured side's
 // wall-clock time (register it with UseManualTime). Counters: the measured
 // side's CPU ms and the baseline's wall-clock ms per iteration, the ratio of
 // the wall-clock sums, and the ratio of the CPU-time sums, which other
-// programs' load moves much less.
+// programs' load moves much less; and the load average when the run began
+// and when it ended, to stand beside the figures.
 template <class Measured, class Baseline>
-void RunPaired(benchmark::State& state, Measured measured, Baseline baseline)
+PairedTotals RunPaired(benchmark::State& state, Measured measured, Baseline baseline)
 {
+    const double loadAtStart = LoadAverage();
     Timed ours;
     Timed theirs;
     bool baselineFirst = false;
@@ -70,4 +89,27 @@ void RunPaired(benchmark::State& state, Measured measured, Baseline baseline)
     state.counters["baseline_ms"] = benchmark::Counter(theirs.wall * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = theirs.wall > 0 ? ours.wall / theirs.wall : 0;
     state.counters["cpu_ratio"] = theirs.cpu > 0 ? ours.cpu / theirs.cpu : 0;
+    state.counters["load_start"] = loadAtStart;
+    state.counters["load_end"] = LoadAverage();
+    return {ours, theirs, state.iterations()};
+}
+
+// What bench/run_benchmarks.sh judges. Both are counters, so a benchmark
+// states its own targets next to its code.
+
+// The paired ratio (ours over the baseline's wall-clock time) meets its
+// target when it is at most `maxRatio`.
+inline void SetRatioTarget(benchmark::State& state, double maxRatio)
+{
+    state.counters["target"] = maxRatio;
+}
+
+// An absolute figure in ms, set beside the baseline's: it must stay below
+// `limitMs`, otherwise it is a STALL, counted as a missed target.
+inline void SetLimitMs(benchmark::State& state, const std::string& name, double oursMs, double baselineMs,
+                       double limitMs)
+{
+    state.counters[name] = oursMs;
+    state.counters["baseline_" + name] = baselineMs;
+    state.counters[name + "_limit"] = limitMs;
 }

@@ -1,112 +1,129 @@
 #!/bin/sh
-# Builds the benchmarks (Release) into build-bench, runs them, and prints each
-# result as a ratio to its baseline from the same run, then the peak memory of
-# the program against a bare Qt window. Needs cmake, Qt 6, Google Benchmark
-# and python3. Extra arguments go to every benchmark binary.
-# REPETITIONS (default 5) sets how often each benchmark is repeated; the
-# figures are the medians.
+# Builds the benchmarks (Release) into build-bench, runs every program listed
+# by bench/CMakeLists.txt, and judges each result against the target that the
+# benchmark states itself (bench/paired.h): a ratio to its baseline from the
+# same run, or a limit in ms whose breach is a STALL. Each benchmark is
+# repeated REPETITIONS times (default 5, at least 3); the figures are medians,
+# and the machine's load average when each run began and ended stands beside
+# them. Extra arguments go to every benchmark program (--benchmark_filter=...).
+#
+# Exit status: 0 every target met; 1 a target missed (a STALL included);
+# 2 a benchmark failed or reported an error. Needs cmake, Qt 6, Google
+# Benchmark and python3.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 out="$build/bench-results"
 repetitions=${REPETITIONS:-5}
+if [ "$repetitions" -lt 3 ]; then
+    echo "REPETITIONS must be at least 3: the figures are medians" >&2
+    exit 2
+fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGUI_ZEBRIX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" \
-    --target bench_save bench_add_files bench_startup bare_window GUI_ZEBRIX >/dev/null
+cmake --build "$build" -j"$(nproc)" --target benchmarks >/dev/null
+rm -rf "$out"
 mkdir -p "$out"
 
-for bench in bench_save bench_add_files bench_startup; do
-    echo "running $bench ..."
-    "$build/bench/$bench" --benchmark_repetitions="$repetitions" \
+failed=""
+while read -r program; do
+    [ -n "$program" ] || continue
+    name=$(basename "$program")
+    echo "running $name ..."
+    load_start=$(cut -d' ' -f1 /proc/loadavg)
+    if ! "$program" --benchmark_repetitions="$repetitions" \
         --benchmark_enable_random_interleaving=true \
-        --benchmark_report_aggregates_only=true \
-        --benchmark_out="$out/$bench.json" --benchmark_out_format=json "$@" \
-        >"$out/$bench.txt" 2>"$out/$bench.log" ||
-        { echo "$bench failed; see $out/$bench.log"; exit 1; }
-done
+        --benchmark_display_aggregates_only=true \
+        --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" \
+        >"$out/$name.txt" 2>"$out/$name.log"; then
+        echo "$name failed; see $out/$name.log"
+        failed="$failed $name"
+    fi
+    echo "$load_start $(cut -d' ' -f1 /proc/loadavg)" >"$out/$name.load"
+done <"$build/bench/benchmarks.txt"
 
-# Peak resident memory (VmHWM) of a program kept running offscreen for 1 s.
-peak_kib() {
-    QT_QPA_PLATFORM=offscreen "$1" 2>/dev/null &
-    pid=$!
-    sleep 1
-    kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    echo "${kib:-0}"  # 0: the program had already stopped
-}
-program_kib=$(peak_kib "$build/app/GUI_ZEBRIX")
-bare_kib=$(peak_kib "$build/bench/bare_window")
+python3 - "$out" "$(nproc)" "$failed" "$build/bench/benchmarks.txt" <<'EOF'
+import json, os, re, sys
 
-python3 - "$out" "$program_kib" "$bare_kib" <<'EOF'
-import json, sys
+out, cpus, failed, listed = sys.argv[1], sys.argv[2], sys.argv[3].split(), sys.argv[4]
+PARAMETERS = ("iterations:", "min_time:", "min_warmup_time:", "repeats:", "threads:")
+MODES = ("manual_time", "real_time", "process_time")
 
-out, program_kib, bare_kib = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-median, errors = {}, {}
-for bench in ("bench_save", "bench_add_files", "bench_startup"):
-    for run in json.load(open(f"{out}/{bench}.json"))["benchmarks"]:
-        # "add_files/ListBox1/20000/manual_time" -> "add_files/ListBox1/20000"
-        name = "/".join(p for p in run["run_name"].split("/") if ":" not in p and p != "manual_time")
+def short(run_name):
+    # "startup_process/iterations:20/manual_time" -> "startup_process"
+    return "/".join(p for p in run_name.split("/") if p not in MODES and not p.startswith(PARAMETERS))
+
+missed, errors = 0, [f"{name}: the program failed" for name in failed]
+print(f"\n{cpus} CPUs; load average (1 min) at the start and end of each run in [ ]")
+def in_order(name):  # "save/1000" before "save/10000"
+    return [int(p) if p.isdigit() else p for p in re.split(r"(\d+)", name)]
+
+for program in (os.path.basename(line.strip()) for line in open(listed) if line.strip()):
+    if program in failed:
+        continue
+    results = f"{out}/{program}.json"
+    if not os.path.exists(results) or os.path.getsize(results) == 0:
+        continue  # every benchmark of the program filtered out
+    try:
+        runs = json.load(open(results))["benchmarks"]
+    except (ValueError, KeyError):
+        errors.append(f"{program}: unreadable results")
+        continue
+    if not runs:
+        continue  # every benchmark of the program filtered out
+    start, end = open(f"{out}/{program}.load").read().split()
+    print(f"\n{program}  [program {start} -> {end}]")
+    names, median, reps = [], {}, {}
+    for run in runs:
+        name = short(run["run_name"])
+        if name not in names:
+            names.append(name)
         if run.get("error_occurred"):
-            errors[name] = run.get("error_message")
+            errors.append(f"{name}: {run.get('error_message')}")
         elif run.get("aggregate_name") == "median":
             median[name] = run
-
-def ms(name):
-    run = median[name]
-    return run["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
-
-def value(name, counter):
-    return median[name][counter] if name in median else float("nan")
-
-missed = 0
-def ratio_line(label, ratio, target, unit="x baseline", note=""):
-    global missed
-    ok = ratio <= target  # False for a missing result (nan)
-    missed += not ok
-    print(f"{label}: {ratio:.2f} {unit} (target <= {target}{note}){'' if ok else '  MISSED'}")
-
-def paired_line(label, name, target):
-    ratio_line(label, value(name, "ratio"), target,
-               note=f"; CPU time {value(name, 'cpu_ratio'):.2f} x")
-
-print()
-for size in (1000, 10000, 100000):
-    paired_line(f"save {size} entries", f"save/{size}", 1.25)
-growth = ms("save/100000") / ms("save/10000") if "save/100000" in median and "save/10000" in median else float("nan")
-cpu_growth = value("save/100000", "cpu_ms") / value("save/10000", "cpu_ms")
-baseline_growth = value("save/100000", "baseline_ms") / value("save/10000", "baseline_ms")
-ratio_line("save growth 10000 -> 100000 entries", growth, 11, "x the cost",
-           f"; CPU time {cpu_growth:.2f} x; the baseline's own {baseline_growth:.2f} x")
-paired_line("add 20000 files", "add_files/20000", 1.5)
-paired_line("start-up to first paint", "startup", 1.3)
-print(f"  (widgets: TForm1 {value('startup', 'widgets'):.0f},"
-      f" bare window {value('startup', 'baseline_widgets'):.0f})")
-
-print("\n100000 entries, ms per operation (no visible stall: each < 100 ms)")
-print(f"  {'operation':<28}{'ListBox1':>10}{'baseline':>10}")
-for label, name in (("append (Add files)", "add_files/100000"),
-                    ("scroll one step (mean)", "scroll_steps/100000"),
-                    ("scroll one step (slowest)", "scroll_steps/100000"),
-                    ("scroll to bottom", "scroll_to_bottom/100000"),
-                    ("select all", "select_all/100000")):
-    if name not in median:
-        ours = plain = float("nan")
-    elif "slowest" in label:
-        ours, plain = value(name, "slowest_step_ms"), value(name, "baseline_slowest_step_ms")
-    else:
-        per = value(name, "steps") if "step" in label else 1
-        ours, plain = ms(name) / per, value(name, "baseline_ms") / per
-    print(f"  {label:<28}{ours:>10.2f}{plain:>10.2f}{'' if ours < 100 else '  STALL'}")
-
-if program_kib and bare_kib:
-    print(f"\npeak memory: GUI_ZEBRIX {program_kib / 1024:.1f} MiB, bare Qt window {bare_kib / 1024:.1f} MiB"
-          f" ({program_kib / bare_kib:.2f} x, +{(program_kib - bare_kib) / 1024:.1f} MiB)")
-else:
-    print("\npeak memory: not measured, a program stopped within its first second")
-for name, error in errors.items():
-    print(f"ERROR {name}: {error}")
-print(f"\n{missed} target(s) missed; raw results in {out}")
-sys.exit(1 if errors else 0)
+        elif run.get("run_type") == "iteration":
+            reps.setdefault(name, []).append(run)
+    for name in sorted(names, key=in_order):
+        if name not in median:
+            if not any(e.startswith(name + ":") for e in errors):
+                errors.append(f"{name}: no median (fewer than 2 repetitions?)")
+            continue
+        c, its = median[name], reps.get(name, [])
+        loads = [r["load_start"] for r in its if "load_start" in r] + [r["load_end"] for r in its if "load_end" in r]
+        load = f"[{min(loads):.2f}-{max(loads):.2f}]" if loads else f"[{start}-{end}]"
+        if "ratio" in c:
+            spread = sorted(r["ratio"] for r in its if "ratio" in r)
+            line = f"  {name}: {c['ratio']:.2f} x baseline"
+            detail = [f"CPU time {c['cpu_ratio']:.2f} x"] if "cpu_ratio" in c else []
+            if "baseline_ms" in c and "real_time" in c:
+                ms = c["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[c["time_unit"]]
+                detail.insert(0, f"{ms:.1f} ms against {c['baseline_ms']:.1f} ms")
+            if spread:
+                detail.append(f"{len(spread)} runs {spread[0]:.2f}-{spread[-1]:.2f}")
+            if "target" in c:
+                ok = c["ratio"] <= c["target"]
+                missed += not ok
+                line += f" (target <= {c['target']:g}; {'; '.join(detail)}) {load}{'' if ok else '  MISSED'}"
+            else:
+                line += f" (reported; {'; '.join(detail)}) {load}"
+            print(line)
+        for key in sorted(k for k in c if k.endswith("_limit")):
+            figure = key[: -len("_limit")]
+            value, limit = c.get(figure, float("nan")), c[key]
+            ok = value < limit  # False for a missing figure (nan)
+            missed += not ok
+            baseline = c.get("baseline_" + figure)
+            beside = f"baseline {baseline:.2f}; " if baseline is not None else ""
+            print(f"  {name} {figure}: {value:.2f} ({beside}limit < {limit:g}) {load}{'' if ok else '  STALL'}")
+        for key in sorted(k for k in c if k.startswith("baseline_")):
+            figure = key[len("baseline_"):]
+            if figure in c and figure + "_limit" not in c and figure != "ms":
+                ours, theirs = c[figure], c[key]
+                ratio = f", {ours / theirs:.2f} x, {ours - theirs:+.2f}" if theirs else ""
+                print(f"  {name} {figure}: {ours:.2f} (baseline {theirs:.2f}{ratio}) {load}")
+for error in errors:
+    print(f"ERROR {error}")
+print(f"\n{missed} target(s) missed (a STALL counts as one); raw results in {out}")
+sys.exit(2 if errors else 1 if missed else 0)
 EOF

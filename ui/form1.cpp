@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/script_writer.h"
+#include "ui/busy_cursor.h"
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
 #include "ui/text_conversion.h"
@@ -162,6 +163,7 @@ void TForm1::Button4Click()
         if (!JvSaveDialog20001->Execute(this))
             return;
         const QString fileName = JvSaveDialog20001->FileName;
+        const BusyCursor busy;  // gone before an error reaches the error box
         script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
     });
 }

@@ -1,10 +1,13 @@
 // "Add files" and "Add folder": full paths appended to the files list.
 #include "ui/form1.h"
 
+#include "ui/busy_cursor.h"
+
 void TForm1::Button2Click()
 {
     if (!OpenDialog1->Execute(this))
         return;
+    const BusyCursor busy;
     ListBox1->addItems(OpenDialog1->Files);
 }
 
