@@ -247,7 +247,7 @@ public:
 
     ReadScriptResult Read()
     {
-        FindSections();
+        FindLeadingSections();
         SetupSettings& s = result_.Settings;
 
         ReadFixed(Macroses, {
@@ -260,6 +260,8 @@ public:
             FixedLine("%INSTALLPATHKEY%=HKCU,Software\\%PRODUCTSHORTNAME%,InstallPath"),
             FixedLine("%UNINSTALLKEY%=HKLM,Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%PRODUCTSHORTNAME%"),
         });
+        // Where the trailing sections start depends on the product name.
+        FindTrailingSections();
         ReadFiles();
         ReadFixed(Build, {
             FixedLine("OutputFolder=_install"),
@@ -324,7 +326,7 @@ private:
     // itself read like a header: the writer puts an empty line before each
     // header, and the [REGISTRY] the writer wrote is followed by its fixed
     // lines. See ExactRegistryAt.
-    void FindSections()
+    void FindLeadingSections()
     {
         header_.fill(npos);
         if (lines_.empty() || lines_[0] != Headers[Macroses])
@@ -332,7 +334,10 @@ private:
         header_[Macroses] = 0;
         for (int s = Files; s <= Shortcuts; ++s)
             header_[s] = NextHeader(header_[s - 1] + 1, s - 1, {s});
+    }
 
+    void FindTrailingSections()
+    {
         header_[Registry] = RegistryHeader();
         const std::size_t afterRegistry = NextHeader(header_[Registry] + 1, Registry, {IniFiles, Associations});
         if (HeaderOf(lines_[afterRegistry]) == IniFiles) {

@@ -288,6 +288,31 @@ private slots:
         std::filesystem::remove_all(tree);  // names that are not UTF-8 stop QTemporaryDir
     }
 
+    // Entries that read like headers or registry lines stay entries, whatever
+    // the product name and whether [INIFILES] is written.
+    void entriesThatReadLikeHeaders_data()
+    {
+        QTest::addColumn<bool>("addUrl");
+        QTest::newRow("with [INIFILES]") << true;
+        QTest::newRow("without [INIFILES]") << false;
+    }
+
+    void entriesThatReadLikeHeaders()
+    {
+        QFETCH(bool, addUrl);
+        SetupSettings s;
+        s.ProductShortName = "Maker";
+        s.AddUrl = addUrl;
+        s.ShortcutEntries = {"", "[REGISTRY]", "%INSTALLPATHKEY%,1,%INSTALLPATH%", "[SHORTCUTS]", ""};
+        s.AssociationEntries = {"[ASSOCIATIONS]", "[EXECUTE]", "[INIFILES]"};
+        s.ExecuteEntries = {"", "[EXECUTE]", "[MACROSES]", ""};
+        const QByteArray first = Save(s);
+        const auto result = Read(first);
+        QVERIFY(result.UnkeptLines.empty());
+        QVERIFY(result.Settings == s);
+        QCOMPARE(Save(result.Settings, "again.zbrx"), first);
+    }
+
     void lineEndsAndLastLine_data()
     {
         QTest::addColumn<QByteArray>("bytes");
