@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks the installed tree: the
-# program, the icon in every size, and the desktop entry that names both.
+# program, the icon in every size, the desktop entry that names both, and the
+# file type of setup scripts that the desktop entry opens.
 #
 #   check_install.sh <cmake> <build dir> [<config>]
 set -u
@@ -100,6 +101,36 @@ else
             *) [ -x "$prefix/bin/$exec_program" ] ||
                    fail "Exec=$exec_line does not name an installed program in bin" ;;
         esac
+    fi
+fi
+
+# The file type: a well-formed shared-mime-info package that the database
+# tool takes without a word, giving *.zbrx its type, which the desktop
+# entry names and opens with a file argument.
+mime_package="$prefix/share/mime/packages/gui_zebrix.xml"
+mime_type=application/x-zebrix-script
+if [ ! -f "$mime_package" ]; then
+    fail "$mime_package is missing"
+elif ! command -v xmllint >/dev/null 2>&1; then
+    fail "xmllint not found (package libxml2-utils)"
+elif ! command -v update-mime-database >/dev/null 2>&1; then
+    fail "update-mime-database not found (package shared-mime-info)"
+else
+    report=$(xmllint --noout "$mime_package" 2>&1) || fail "xmllint $mime_package: $report"
+    # With the prefix in the search path, so that the tool does not warn of it.
+    report=$(XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime" 2>&1)
+    status=$?
+    if [ "$status" -ne 0 ] || [ -n "$report" ]; then
+        fail "update-mime-database $prefix/share/mime (exit $status):"
+        echo "$report" >&2
+    fi
+    grep -qx "50:$mime_type:\*.zbrx" "$prefix/share/mime/globs2" ||
+        fail "the installed database gives *.zbrx no type $mime_type"
+    [ -f "$prefix/share/mime/application/x-zebrix-script.xml" ] ||
+        fail "the installed database does not define $mime_type"
+    if [ -f "$desktop" ]; then
+        grep -qx "MimeType=$mime_type;" "$desktop" || fail "$desktop does not name $mime_type"
+        grep -qx "Exec=GUI_ZEBRIX %f" "$desktop" || fail "$desktop does not pass the file to open"
     fi
 fi
 

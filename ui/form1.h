@@ -21,9 +21,14 @@ public:
     FileDialog* JvOpenDialog20001;   // licence, readme and program choice
     FileDialog* JvSaveDialog20001;   // Save script
     FolderDialog* JvBrowseFolder1;   // "Add folder"
+    FileDialog* OpenScriptDialog1;   // Ctrl+O: open a saved script
 
     // Every setting as the controls and the two file names hold it now.
     script::SetupSettings ReadSettings() const;
+
+    // Opens a saved script (see form1_open_script.cpp). True when it was
+    // read; on failure the standard error box shows why and nothing changes.
+    bool OpenScriptFile(const QString& fileName);
 
 public slots:
     void Button2Click();
@@ -53,9 +58,13 @@ public slots:
     void Changethecurrententry1Click();
     void Button5Click();
     void AddtoSentTo1Click();
+    void OpenScriptShortcut1Activated();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FitCaptionsToFont();
@@ -69,8 +78,13 @@ private:
     // Appends the entry `entryFor` forms from a chosen program to `list`.
     void AddProgramEntry(QListWidget* list, std::string (*entryFor)(std::string_view programPath));
     void ChoosePageFile(QCheckBox* box, QString& fileName);
+    // Opening a script: form1_open_script.cpp.
+    void CreateOpenScriptComponents();
+    void ShowSettings(const script::SetupSettings& settings, QStringList& notices);
+    QString DroppedScript(const QDropEvent* event) const;
 
     bool placed_ = false;
+    QString statedCaption_;  // the caption before a script named its file there
 };
 
 // The one window, and the two file names that live beside it.

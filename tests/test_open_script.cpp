@@ -1,0 +1,416 @@
+// Opening a saved script in the window: every setting shown, the page boxes
+// without their dialog, the unkept lines reported, a failing open changing
+// nothing, Ctrl+O through the real dialog, a dropped file and the command line.
+#include <QDropEvent>
+#include <QWindow>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "app/start_script.h"
+#include "gui_test_support.h"
+#include "script/script_reader.h"
+#include "script/script_writer.h"
+#include "test_support.h"
+#include "ui/form1.h"
+#include "ui/message_boxes.h"
+
+using script::SetupSettings;
+
+namespace {
+
+const QString StatedCaption =
+    QStringLiteral("GUI for (ZEBRIX Version 1.08) version 0.2(c) the GUI_ZEBRIX developers, freeware");
+
+QList<int> SelectedRows(const QListWidget* list)
+{
+    QList<int> rows;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            rows << i;
+    return rows;
+}
+
+void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+// Settings unlike the start values in every member, in text this system
+// shows as it is.
+SetupSettings Changed(const QString& folder)
+{
+    SetupSettings s;
+    s.ProductShortName = " Müller, 100% <Pro> ";
+    s.ProductVersion = "2.5 beta,%s";
+    s.InstallPath = "<Temp>\\%PRODUCTSHORTNAME%";
+    s.ShortcutsFolder = "<Programs>\\Tools, Inc";
+    s.ShortcutsGroup = "%%PRODUCTSHORTNAME%% é";
+    s.HomePageUrl = "https://example.org/a,b?x=%41";
+    s.AddUrl = false;
+    s.DialogPages = {false, false, true, true, false, false, true, true};
+    s.CreateProgramGroup = false;
+    s.CreateDesktopShortcuts = true;
+    s.CreateQuickLaunchShortcut = true;
+    s.FileEntries = {(folder + "/bin/tool.exe").toStdString(), (folder + "/docs").toStdString(), "C:\\a,b\\c"};
+    s.ShortcutEntries = {"<Desktop>\\tool.lnk,%INSTALLPATH%\\tool.exe", "", "[REGISTRY]"};
+    s.ExecuteEntries = {"%INSTALLPATH%\\tool.exe", "cmd /c echo 100%"};
+    s.AssociationEntries = {"txt,YourName.YourProgram.1,,Text,Text,\"%INSTALLPATH%\\tool.exe\" \"%1\",0"};
+    s.LicenseFileName = (folder + "/docs/license.txt").toStdString();
+    s.ReadmeFileName = (folder + "/docs/readme me.txt").toStdString();
+    return s;
+}
+
+// The window moved away from its start values, with entries selected by
+// clicks as a user selects them.
+void Touch(TForm1& form)
+{
+    form.Edit1->setText("typed before");
+    form.CheckBox9->setChecked(false);
+    form.ListBox1->addItems({"one", "two", "three"});
+    ClickRow(form.ListBox1, 0);
+    ClickRow(form.ListBox1, 2, Qt::ControlModifier);
+    ClickRow(form.ListBox2, 0);
+}
+
+struct WindowState {
+    SetupSettings settings;
+    QList<QList<int>> selections;
+    QString caption;
+    QString saveFileName;
+
+    explicit WindowState(const TForm1& form)
+        : settings(form.ReadSettings()),
+          selections{SelectedRows(form.ListBox1), SelectedRows(form.ListBox2), SelectedRows(form.ListBox3),
+                     SelectedRows(form.ListBox4)},
+          caption(form.windowTitle()),
+          saveFileName(form.JvSaveDialog20001->FileName)
+    {
+    }
+
+    bool operator==(const WindowState& other) const
+    {
+        return settings == other.settings && selections == other.selections && caption == other.caption &&
+               saveFileName == other.saveFileName;
+    }
+};
+
+}  // namespace
+
+class TestOpenScript : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString Write(const SetupSettings& settings, const QString& name)
+    {
+        const QString path = dir_.filePath(name);
+        script::WriteSetupScript(path.toStdString(), settings);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir(dir_.path()).mkpath("tree/bin"));
+        QVERIFY(QDir(dir_.path()).mkpath("tree/docs"));
+        WriteAll(dir_.filePath("tree/bin/tool.exe"), "x");
+    }
+
+    // Every control shows what was read; no dialog opens; the lists hold
+    // the script's entries with nothing selected; Save script proposes the
+    // file and writes it again byte for byte.
+    void openShowsEverySetting()
+    {
+        const QString path = Write(Changed(dir_.filePath("tree")), "changed.zbrx");
+        const QByteArray bytes = ReadAll(path);
+        const auto read = script::ReadSetupScript(path.toStdString());
+        QVERIFY(read.UnkeptLines.empty());
+
+        TForm1 form;
+        form.show();
+        Touch(form);
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(path));
+        QVERIFY(form.ReadSettings() == read.Settings);
+        QCOMPARE(LicenseFileName, QString::fromStdString(read.Settings.LicenseFileName));
+        QVERIFY(form.CheckBox3->isChecked() && form.CheckBox4->isChecked());
+        QVERIFY(dialogs.fileRuns.isEmpty());
+        QVERIFY(dialogs.messages.isEmpty());
+        for (QListWidget* list : {form.ListBox1, form.ListBox2, form.ListBox3, form.ListBox4}) {
+            QCOMPARE(SelectedRows(list), QList<int>());
+            QCOMPARE(list->currentRow(), -1);
+        }
+        QCOMPARE(form.windowTitle(), StatedCaption + " - changed.zbrx");
+
+        dialogs.ChooseFiles({path});
+        form.Button4Click();
+        QCOMPARE(dialogs.fileRuns.size(), 1);
+        QCOMPARE(dialogs.fileRuns[0].dialog, QString("JvSaveDialog20001"));
+        QCOMPARE(dialogs.fileRuns[0].fileName, QDir::toNativeSeparators(path));
+        QCOMPARE(ReadAll(path), bytes);
+        QVERIFY(dialogs.AllAnswered());
+
+        // The caption names the newest file after the stated caption.
+        QVERIFY(form.OpenScriptFile(Write(SetupSettings{}, "default.zbrx")));
+        QCOMPARE(form.windowTitle(), StatedCaption + " - default.zbrx");
+        QVERIFY(form.ReadSettings() == SetupSettings{});
+    }
+
+    // A page box is ticked exactly when the script names a file for a page
+    // that is on; otherwise the user is told, and still no dialog opens.
+    void pageBoxesWithoutTheirDialog_data()
+    {
+        QTest::addColumn<bool>("pageOn");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("on with a file") << true << "/docs/license.txt" << true << "";
+        QTest::newRow("off without a file") << false << "" << false << "";
+        QTest::newRow("on without a file")
+            << true << "" << false
+            << "The LicenseAgreement page is on, but the script names no file for it: the box is left unticked.";
+        QTest::newRow("off with a file")
+            << false << "/docs/license.txt" << false
+            << "The LicenseAgreement page is off, but the script names a file for it (/docs/license.txt): the box "
+               "is left unticked and the name is not kept.";
+    }
+
+    void pageBoxesWithoutTheirDialog()
+    {
+        QFETCH(bool, pageOn);
+        QFETCH(QString, name);
+        QFETCH(bool, ticked);
+        QFETCH(QString, notice);
+        SetupSettings s;
+        s.DialogPages.LicenseAgreement = pageOn;
+        s.LicenseFileName = name.toStdString();
+        const QString path = Write(s, "page.zbrx");
+
+        TForm1 form;
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(path));
+        QCOMPARE(form.CheckBox3->isChecked(), ticked);
+        QCOMPARE(LicenseFileName, ticked ? name : QString());
+        QVERIFY(!form.CheckBox4->isChecked() && ReadmeFileName.isEmpty());
+        QVERIFY(dialogs.fileRuns.isEmpty());
+        QCOMPARE(dialogs.messages.size(), notice.isEmpty() ? 0 : 1);
+        if (!notice.isEmpty()) {
+            QCOMPARE(dialogs.messages[0].icon, QMessageBox::Information);
+            QCOMPARE(dialogs.messages[0].title, QString("Open script"));
+            QCOMPARE(dialogs.messages[0].text, notice);
+        }
+        // The boxes still work as before: unticking forgets, ticking asks.
+        dialogs.ChooseFiles({"/other.txt"});
+        form.CheckBox3->setChecked(false);
+        form.CheckBox3->setChecked(true);
+        QCOMPARE(LicenseFileName, QString("/other.txt"));
+        QVERIFY(dialogs.AllAnswered());
+    }
+
+    // One information box: the first 20 unkept lines with their numbers and
+    // a count of the rest.
+    void unkeptLinesInOneBox()
+    {
+        QList<QByteArray> lines = ScriptLines(ReadFixture("default.zbrx"));
+        const auto compact = lines.indexOf("Compact=");
+        for (int i = 25; i >= 1; --i)
+            lines.insert(compact + 1, "Extra" + QByteArray::number(i) + "=1");
+        lines[lines.indexOf("Sfx=")] = "Sfx=1";
+        QByteArray bytes;
+        for (const auto& line : lines)
+            bytes += line + "\r\n";
+        const QString path = dir_.filePath("edited.zbrx");
+        WriteAll(path, bytes);
+
+        TForm1 form;
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(path));
+        QVERIFY(form.ReadSettings() == SetupSettings{});
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Information);
+        QString expected = "26 lines of edited.zbrx cannot be kept: saving the script will not write them.";
+        expected += "\nLine 19: Sfx=1";
+        for (int i = 1; i <= 19; ++i)
+            expected += QString("\nLine %1: Extra%2=1").arg(21 + i).arg(i);
+        expected += "\n... and 6 more.";
+        QCOMPARE(dialogs.messages[0].text, expected);
+    }
+
+    // A file that is missing or not a script: the standard error box, and
+    // the window as it was, selection and caption included.
+    void failingOpenChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "File not found";
+        QTest::newRow("not a script")
+            << QByteArray("hello\r\n") << "Not a setup script: line 1: the file does not begin with [MACROSES].";
+        QTest::newRow("binary") << QByteArray("[MACROSES]\r\n\0\1\2", 15)
+                                << "Not a setup script: line 2: a NUL byte: this is a binary file";
+        const QByteArray script = ReadFixture("default.zbrx");
+        QTest::newRow("cut short") << script.left(script.indexOf("[DIALOGS]"))
+                                   << "Not a setup script: line 41: the file ends without section [DIALOGS]";
+    }
+
+    void failingOpenChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = dir_.filePath(bytes.isEmpty() ? "absent.zbrx" : "bad.zbrx");
+        if (!bytes.isEmpty())
+            WriteAll(path, bytes);
+
+        TForm1 form;
+        form.show();
+        Touch(form);
+        const WindowState before(form);
+        DialogScript dialogs;
+        QVERIFY(!form.OpenScriptFile(path));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(dialogs.messages[0].title, ApplicationTitle());
+        QCOMPARE(dialogs.messages[0].text, WithFullStop(message));
+        QVERIFY(WindowState(form) == before);
+        QCOMPARE(LicenseFileName, QString());
+    }
+
+    // Ctrl+O through the real dialog: the path typed, Enter pressed. The
+    // dialog offers the script filter and remembers the file for next time.
+    void ctrlOThroughTheRealDialog()
+    {
+        const SetupSettings settings = Changed(dir_.filePath("tree"));
+        const QString path = Write(settings, "keyboard.zbrx");
+        const auto read = script::ReadSetupScript(path.toStdString());
+
+        // With no file chosen yet, the dialog opens on the current folder.
+        const QString previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QStringList filters;
+        QString folder;
+        bool typed = false;
+        WhenModalDialogShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QLineEdit* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!name) {
+                modal->close();
+                return;
+            }
+            typed = true;
+            filters = dialog->nameFilters();
+            // The name, in the folder the dialog opens on. (A whole path
+            // typed key by key, Qt's dialog completes to a name in the
+            // folder it shows, which the user then sees and can correct.)
+            folder = dialog->directory().path();
+            QTest::keyClicks(name, "keyboard.zbrx");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::keyClick(form.Edit1, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(typed);
+        QCOMPARE(folder, dir_.path());
+        QCOMPARE(filters, QStringList({"ZEBRIX *.zbrx (*.zbrx)", "All files (*)"}));
+        QVERIFY(form.ReadSettings() == read.Settings);
+        QCOMPARE(form.OpenScriptDialog1->FileName, QDir::toNativeSeparators(path));
+
+        // Next time the dialog opens on that file; Escape changes nothing.
+        const WindowState before(form);
+        QString proposed;
+        WhenModalDialogShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QLineEdit* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (name) {
+                proposed = QDir(dialog->directory()).filePath(name->text());
+                QTest::keyClick(name, Qt::Key_Escape);
+            } else {
+                modal->close();
+            }
+        });
+        QTest::keyClick(form.Edit2, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(proposed, path);
+        QVERIFY(WindowState(form) == before);
+    }
+
+    // One .zbrx file dropped outside the files list opens it; on the files
+    // list, several files, or another kind of file, nothing happens.
+    void droppedScript_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("onFilesList");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("one script") << QStringList{"dropped.zbrx"} << false << true;
+        QTest::newRow("upper-case extension") << QStringList{"DROPPED.ZBRX"} << false << true;
+        QTest::newRow("on the files list") << QStringList{"dropped.zbrx"} << true << false;
+        QTest::newRow("two scripts") << QStringList{"dropped.zbrx", "DROPPED.ZBRX"} << false << false;
+        QTest::newRow("a text file") << QStringList{"dropped.txt"} << false << false;
+    }
+
+    void droppedScript()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, onFilesList);
+        QFETCH(bool, opens);
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << QUrl::fromLocalFile(Write(Changed(dir_.filePath("tree")), file));
+
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const WindowState before(form);
+        DialogScript dialogs;
+        const QWidget* target = onFilesList ? static_cast<QWidget*>(form.ListBox1) : form.GroupBox2;
+        const QPoint at = target->mapTo(&form, target->rect().center());
+        // Through the window, as the system delivers a drag: to the widget
+        // under the point that takes drops, or the nearest parent that does.
+        QMimeData mime;
+        mime.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.windowHandle(), &enter);
+        QCOMPARE(enter.isAccepted(), opens);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.windowHandle(), &drop);
+        QCOMPARE(drop.isAccepted(), opens);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.windowTitle(), opens ? StatedCaption + " - " + files[0] : StatedCaption);
+        if (opens)
+            QVERIFY(form.ReadSettings() == script::ReadSetupScript(urls[0].toLocalFile().toStdString()).Settings);
+        else
+            QVERIFY(WindowState(form) == before);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    // GUI_ZEBRIX PATH opens PATH once the event loop runs; with no argument
+    // the window stays as it starts.
+    void commandLine()
+    {
+        const QString path = Write(Changed(dir_.filePath("tree")), "argument.zbrx");
+        {
+            TForm1 form;
+            DialogScript dialogs;
+            const WindowState before(form);
+            OpenScriptFromArguments(form, {"GUI_ZEBRIX"});
+            QCoreApplication::processEvents();
+            QVERIFY(WindowState(form) == before);
+            QVERIFY(form.ReadSettings() == SetupSettings{});
+            QVERIFY(dialogs.messages.isEmpty() && dialogs.fileRuns.isEmpty());
+        }
+        TForm1 form;
+        DialogScript dialogs;
+        OpenScriptFromArguments(form, {"GUI_ZEBRIX", path});
+        QVERIFY(form.ReadSettings() == SetupSettings{});  // not before the loop runs
+        QCoreApplication::processEvents();
+        QVERIFY(form.ReadSettings() == script::ReadSetupScript(path.toStdString()).Settings);
+        QCOMPARE(form.windowTitle(), StatedCaption + " - argument.zbrx");
+    }
+};
+
+ZEBRIX_GUI_TEST_MAIN(TestOpenScript)
+#include "test_open_script.moc"

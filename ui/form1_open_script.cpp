@@ -1,0 +1,239 @@
+// Opening a saved script: Ctrl+O, a .zbrx file dropped on the window, or the
+// file named on the command line. The script is read whole first; only then
+// do the controls and the two file names take its settings, so a script that
+// cannot be read changes nothing.
+#include "ui/form1.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QUrl>
+
+#include "script/script_reader.h"
+#include "ui/message_boxes.h"
+#include "ui/run_command.h"
+#include "ui/text_conversion.h"
+
+namespace {
+
+// How many unkept lines the report lists before it only counts them.
+constexpr std::size_t ListedLines = 20;
+
+const QString ReportTitle = QStringLiteral("Open script");
+
+void ShowEntries(QListWidget* list, const std::vector<std::string>& entries)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(entries.size()));
+    for (const std::string& entry : entries)
+        texts << FromScriptText(entry);
+    list->clear();
+    list->addItems(texts);
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+}
+
+// A page box and its file name, with no file dialog: the box is ticked
+// exactly when the script names a file for a page that is on.
+void ShowPageFile(QCheckBox* box, QString& fileName, bool pageOn, const std::string& name, QStringList& notices)
+{
+    const QSignalBlocker noDialog(box);
+    const bool kept = pageOn && !name.empty();
+    box->setChecked(kept);
+    fileName = kept ? FromScriptText(name) : QString();
+    if (pageOn && name.empty())
+        notices << QStringLiteral("The %1 page is on, but the script names no file for it: "
+                                  "the box is left unticked.")
+                       .arg(box->text());
+    else if (!pageOn && !name.empty())
+        notices << QStringLiteral("The %1 page is off, but the script names a file for it (%2): "
+                                  "the box is left unticked and the name is not kept.")
+                       .arg(box->text(), FromScriptText(name));
+}
+
+bool SurvivesTheWindow(const std::string& text)
+{
+    return ToScriptText(FromScriptText(text)) == text;
+}
+
+// Texts whose bytes the window's character set cannot hold: saving would
+// write them changed.
+QStringList ChangedTexts(const script::SetupSettings& s)
+{
+    QStringList changed;
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"PRODUCTSHORTNAME", &s.ProductShortName}, {"Version", &s.ProductVersion},
+        {"INSTALLPATH", &s.InstallPath},           {"SHORTCUTSFOLDER", &s.ShortcutsFolder},
+        {"SHORTCUTSGROUP", &s.ShortcutsGroup},     {"the web address", &s.HomePageUrl},
+        {"the licence file", &s.LicenseFileName},  {"the readme file", &s.ReadmeFileName},
+    };
+    for (const auto& [name, text] : texts)
+        if (!SurvivesTheWindow(*text))
+            changed << QString::fromLatin1(name);
+    const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+        {"Files or folder in the setup", &s.FileEntries},
+        {"Shortcuts", &s.ShortcutEntries},
+        {"Execute after install", &s.ExecuteEntries},
+        {"ASSOCIATIONS", &s.AssociationEntries},
+    };
+    for (const auto& [name, entries] : lists) {
+        const auto count = std::count_if(entries->begin(), entries->end(),
+                                         [](const std::string& e) { return !SurvivesTheWindow(e); });
+        if (count > 0)
+            changed << QStringLiteral("%1 (%2 of the entries)").arg(QString::fromLatin1(name)).arg(count);
+    }
+    return changed;
+}
+
+// What the user is told after opening: notices, then the lines the settings
+// cannot hold, the first ListedLines of them and a count.
+QString Report(const QString& fileName, const QStringList& notices, const std::vector<script::UnkeptLine>& unkept)
+{
+    QStringList parts = notices;
+    if (!unkept.empty()) {
+        const QString count = unkept.size() == 1 ? QStringLiteral("1 line")
+                                                  : QStringLiteral("%1 lines").arg(unkept.size());
+        QString lines =
+            QStringLiteral("%1 of %2 cannot be kept: saving the script will not write them.").arg(count, fileName);
+        for (std::size_t i = 0; i < unkept.size() && i < ListedLines; ++i)
+            lines += QStringLiteral("\nLine %1: %2").arg(unkept[i].LineNumber).arg(FromScriptText(unkept[i].Text));
+        if (unkept.size() > ListedLines)
+            lines += QStringLiteral("\n... and %1 more.").arg(unkept.size() - ListedLines);
+        parts << lines;
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+}  // namespace
+
+void TForm1::CreateOpenScriptComponents()
+{
+    OpenScriptDialog1 = new FileDialog(FileDialog::Kind::Open, this);
+    OpenScriptDialog1->setObjectName(QStringLiteral("OpenScriptDialog1"));
+    OpenScriptDialog1->Filter = QStringLiteral("ZEBRIX *.zbrx|*.zbrx|All files|*.*");
+    OpenScriptDialog1->FileMustExist = true;
+
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    shortcut->setObjectName(QStringLiteral("OpenScriptShortcut1"));
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &TForm1::OpenScriptShortcut1Activated);
+
+    setAcceptDrops(true);
+}
+
+void TForm1::OpenScriptShortcut1Activated()
+{
+    if (OpenScriptDialog1->Execute(this))
+        OpenScriptFile(OpenScriptDialog1->FileName);
+}
+
+bool TForm1::OpenScriptFile(const QString& fileName)
+{
+    bool opened = false;
+    RunCommand([&] {
+        const script::ReadScriptResult result = script::ReadSetupScript(ToFileSystemPath(fileName));
+        QStringList notices;
+        const QStringList changed = ChangedTexts(result.Settings);
+        if (!changed.isEmpty())
+            notices << QStringLiteral("Some text of the script has characters this system cannot show; "
+                                      "saving the script will write it changed: %1.")
+                           .arg(changed.join(QStringLiteral(", ")));
+        ShowSettings(result.Settings, notices);
+
+        // Save script proposes the opened file, in its folder.
+        const QFileInfo file(fileName);
+        JvSaveDialog20001->FileName = QDir::toNativeSeparators(file.absoluteFilePath());
+        if (statedCaption_.isEmpty())
+            statedCaption_ = windowTitle();
+        setWindowTitle(statedCaption_ + QStringLiteral(" - ") + file.fileName());
+        opened = true;
+
+        if (!notices.isEmpty() || !result.UnkeptLines.empty())
+            ShowInformationBox(this, ReportTitle, Report(file.fileName(), notices, result.UnkeptLines));
+    });
+    return opened;
+}
+
+// Every control and the two file names take the settings; the lists are
+// replaced and nothing in them is selected.
+void TForm1::ShowSettings(const script::SetupSettings& s, QStringList& notices)
+{
+    const std::pair<QLineEdit*, const std::string*> fields[] = {
+        {Edit1, &s.ProductShortName}, {Edit2, &s.ProductVersion}, {Edit3, &s.ShortcutsFolder},
+        {Edit4, &s.ShortcutsGroup},   {Edit5, &s.HomePageUrl},
+    };
+    for (const auto& [field, text] : fields) {
+        field->setText(FromScriptText(*text));
+        field->setCursorPosition(0);
+    }
+    ComboBox1->setEditText(FromScriptText(s.InstallPath));
+    ComboBox1->lineEdit()->setCursorPosition(0);
+
+    const std::pair<QCheckBox*, bool> boxes[] = {
+        {CheckBox1, s.DialogPages.Language},          {CheckBox2, s.DialogPages.InstallWelcome},
+        {CheckBox5, s.DialogPages.DestinationFolder}, {CheckBox6, s.DialogPages.ShortcutsFolder},
+        {CheckBox7, s.DialogPages.ReadyToInstall},    {CheckBox8, s.DialogPages.SetupComplete},
+        {CheckBox9, s.CreateProgramGroup},            {CheckBox10, s.CreateDesktopShortcuts},
+        {CheckBox11, s.CreateQuickLaunchShortcut},    {CheckBox12, s.AddUrl},
+    };
+    for (const auto& [box, on] : boxes)
+        box->setChecked(on);
+    ShowPageFile(CheckBox3, LicenseFileName, s.DialogPages.LicenseAgreement, s.LicenseFileName, notices);
+    ShowPageFile(CheckBox4, ReadmeFileName, s.DialogPages.Readme, s.ReadmeFileName, notices);
+
+    ShowEntries(ListBox1, s.FileEntries);
+    ShowEntries(ListBox2, s.ShortcutEntries);
+    ShowEntries(ListBox3, s.ExecuteEntries);
+    ShowEntries(ListBox4, s.AssociationEntries);
+}
+
+// A drop opens a script when it is one local .zbrx file, dropped anywhere on
+// the window but the files list.
+QString TForm1::DroppedScript(const QDropEvent* event) const
+{
+    const QList<QUrl> urls = event->mimeData()->hasUrls() ? event->mimeData()->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    const QString fileName = urls.first().toLocalFile();
+    if (!fileName.endsWith(QStringLiteral(".zbrx"), Qt::CaseInsensitive))
+        return {};
+    const QRect filesList(ListBox1->mapTo(this, QPoint(0, 0)), ListBox1->size());
+    if (filesList.contains(event->position().toPoint()))
+        return {};
+    return fileName;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedScript(event).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DroppedScript(event).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+// The script is opened once the drop has ended, so that the program the file
+// came from is not held up by the boxes opening may show.
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString fileName = DroppedScript(event);
+    if (fileName.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, fileName] { OpenScriptFile(fileName); }, Qt::QueuedConnection);
+}
