@@ -110,6 +110,7 @@ void BM_Read(benchmark::State& state)
     if (entries != c.settings.FileEntries.size())
         state.SkipWithError("a read lost entries");
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    SetRatioTarget(state, 1.5);
 }
 
 BENCHMARK(BM_Read)->Name("read")->Arg(10000)->Arg(100000)->UseManualTime()->MinTime(1.0)
