@@ -56,12 +56,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitCaptionsToFont();
     void CreateDialogComponents();
     void NameMenuSeparators();
     void PlaceOnDesktop();
+    void PlaceInFrame();
+    QMargins FrameMargins() const;
     // Runs the shared open dialog with the program filter in place, and hands
     // the chosen program's path to `addEntry`; the previous filter is back
     // in place afterwards, whatever happened.
@@ -71,6 +74,8 @@ private:
     void ChoosePageFile(QCheckBox* box, QString& fileName);
 
     bool placed_ = false;
+    bool placedInFrame_ = false;  // placed once a window manager's frame was known
+    QMargins placedWithFrame_;    // the frame the window was last placed with
 };
 
 // The one window, and the two file names that live beside it.
