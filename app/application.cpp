@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 
 #include "ui/run_command.h"
@@ -8,8 +9,13 @@
 ZebrixApplication::ZebrixApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Q_INIT_RESOURCE(icons);  // the icons live in a static library
-    // The window's font, where it is missing, falls back to the nearest in
-    // width of the fonts at hand rather than to the system's default face.
+    // The window's font, "MS Sans Serif" at 8 points. Debian's fonts-wine
+    // ships a free one of that name, with the same widths to the pixel, but
+    // outside the font paths: it is added here. Where it is missing, the
+    // nearest in width of the fonts at hand stands in (Liberation Sans: the
+    // labels come out up to 7 pixels wider), rather than the system's
+    // default face.
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial")});

@@ -1,9 +1,11 @@
 // The window frame: creation, reading the settings, Save script, Close, About.
 #include "ui/form1.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -79,6 +81,11 @@ void TForm1::FitCaptionsToFont()
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
     for (QLineEdit* field : ClientArea->findChildren<QLineEdit*>())
         field->setCursorPosition(0);
+    // The install-path list drops down as wide as its widest preset, so
+    // that each shows whole.
+    QAbstractItemView* presets = ComboBox1->view();
+    presets->setMinimumWidth(presets->sizeHintForColumn(0) + 2 * presets->frameWidth()
+                             + presets->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, presets));
 }
 
 void TForm1::NameMenuSeparators()
