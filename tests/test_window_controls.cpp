@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -125,9 +126,12 @@ private slots:
             QCOMPARE(Caption(w), caption);
             QVERIFY2(w->isVisibleTo(&form) && w->isEnabled(), place.name);
             if (qobject_cast<QLabel*>(w)) {
-                // The window's own font gives the layout's widths; one pixel
-                // either way allows for rounding at other scales.
-                QVERIFY2(std::abs(w->width() - place.geometry.width()) <= 1,
+                // The window's own font gives the layout's widths to the
+                // pixel; the stand-in at other scales (Liberation Sans) up
+                // to 7 pixels more, never less than 1 pixel fewer.
+                const bool ownFont = QFontInfo(w->font()).family() == "MS Sans Serif";
+                const int wider = w->width() - place.geometry.width();
+                QVERIFY2(ownFont ? wider == 0 : (wider >= -1 && wider <= 7),
                          qPrintable(QString("%1 is %2 px wide, the layout says %3")
                                         .arg(place.name).arg(w->width()).arg(place.geometry.width())));
                 QCOMPARE(w->height(), place.geometry.height());

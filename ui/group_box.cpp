@@ -1,8 +1,8 @@
 #include "ui/group_box.h"
 
 #include <QPainter>
-#include <QStyleOptionFrame>
-#include <QStylePainter>
+#include <QStyle>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -28,22 +28,15 @@ QRect GroupBox::FrameRect() const
 
 void GroupBox::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
-    QStyleOptionGroupBox box;
-    initStyleOption(&box);
-
-    QStyleOptionFrame frame;
-    frame.QStyleOption::operator=(box);
-    frame.rect = FrameRect();
-    frame.features = box.features;
-    frame.lineWidth = box.lineWidth;
-    frame.midLineWidth = box.midLineWidth;
-    painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
+    // An etched line, drawn here: the style's own group-box frame keeps a
+    // caption's height free above itself.
+    QPainter painter(this);
+    qDrawShadeRect(&painter, FrameRect(), palette(), true, 1, 0);
 
     if (title().isEmpty())
         return;
     const QRect caption = CaptionRect();
     painter.fillRect(caption.adjusted(-CaptionGap, 0, CaptionGap, 0), palette().window());
-    painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), title(), QPalette::WindowText);
+    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
 }
