@@ -1,15 +1,25 @@
 #include "app/application.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QScreen>
 
 #include "ui/run_command.h"
 
 ZebrixApplication::ZebrixApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Q_INIT_RESOURCE(icons);  // the icons live in a static library
-    // The window's font, where it is missing, falls back to the nearest in
-    // width of the fonts at hand rather than to the system's default face.
+    // The window's font, "MS Sans Serif" at 8 points. Debian's fonts-wine
+    // ships a free one of that name, with the same widths to the pixel, but
+    // outside the font paths: it is added here. It is drawn from fixed
+    // bitmaps made for 96 pixels per inch, so only at that scale; at other
+    // scales, and where it is missing, the nearest in width of the scalable
+    // fonts at hand stands in (Liberation Sans: labels up to 7 pixels wider),
+    // rather than the system's default face.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->devicePixelRatio() == 1.0)
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial")});

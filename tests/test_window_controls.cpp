@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -43,7 +44,7 @@ const Place Places[] = {
     {"Edit4", "SingleLineEdit", "ClientArea", {252, 80, 157, 21}, nullptr},
     {"Edit5", "SingleLineEdit", "ClientArea", {416, 80, 153, 21}, nullptr},
     {"CheckBox12", "QCheckBox", "ClientArea", {576, 80, 73, 17}, "Add URL"},
-    {"GroupBox1", "QGroupBox", "ClientArea", {16, 120, 137, 177}, "Dialogs"},
+    {"GroupBox1", "GroupBox", "ClientArea", {16, 120, 137, 177}, "Dialogs"},
     {"CheckBox1", "QCheckBox", "GroupBox1", {8, 16, 121, 17}, "Multilanguage"},
     {"CheckBox2", "QCheckBox", "GroupBox1", {9, 36, 97, 17}, "InstallWelcome"},
     {"CheckBox3", "QCheckBox", "GroupBox1", {9, 55, 120, 17}, "LicenseAgreement"},
@@ -52,7 +53,7 @@ const Place Places[] = {
     {"CheckBox6", "QCheckBox", "GroupBox1", {11, 115, 97, 17}, "ShortcutsFolder"},
     {"CheckBox7", "QCheckBox", "GroupBox1", {11, 135, 97, 17}, "ReadyToInstall"},
     {"CheckBox8", "QCheckBox", "GroupBox1", {12, 155, 97, 17}, "SetupComplete"},
-    {"GroupBox2", "QGroupBox", "ClientArea", {312, 440, 201, 105}, "Folder option"},
+    {"GroupBox2", "GroupBox", "ClientArea", {312, 440, 201, 105}, "Folder option"},
     {"CheckBox9", "QCheckBox", "GroupBox2", {11, 24, 145, 17}, "Create the program group"},
     {"CheckBox10", "QCheckBox", "GroupBox2", {10, 48, 153, 17}, "Create shortcuts on desktop"},
     {"CheckBox11", "QCheckBox", "GroupBox2", {10, 72, 191, 17}, "Create shortcut on QUICKLAUNCH"},
@@ -125,7 +126,15 @@ private slots:
             QCOMPARE(Caption(w), caption);
             QVERIFY2(w->isVisibleTo(&form) && w->isEnabled(), place.name);
             if (qobject_cast<QLabel*>(w)) {
-                QVERIFY2(w->width() >= w->fontMetrics().horizontalAdvance(caption), place.name);
+                // The window's own font gives the layout's widths to the
+                // pixel; the stand-in at other scales (Liberation Sans) up
+                // to 7 pixels more, never less than 1 pixel fewer.
+                const bool ownFont = QFontInfo(w->font()).family() == "MS Sans Serif";
+                const int wider = w->width() - place.geometry.width();
+                QVERIFY2(ownFont ? wider == 0 : (wider >= -1 && wider <= 7),
+                         qPrintable(QString("%1 is %2 px wide, the layout says %3")
+                                        .arg(place.name).arg(w->width()).arg(place.geometry.width())));
+                QCOMPARE(w->height(), place.geometry.height());
             } else if (qobject_cast<QCheckBox*>(w)) {
                 QCOMPARE(w->height(), place.geometry.height());
                 QCOMPARE(w->width(), std::max(place.geometry.width(), w->sizeHint().width()));

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include "gui_test_support.h"
@@ -213,10 +214,6 @@ private slots:
         QVERIFY(form.windowTitle().startsWith("GUI for (ZEBRIX Version 1.08) version 0.2"));
         QVERIFY(!form.windowTitle().mid(41).startsWith(' '));
         QVERIFY(form.windowTitle().contains("freeware"));
-        QCOMPARE(form.frameGeometry().size(), QSize(733, 584));
-        const QRect desktop = form.screen()->virtualGeometry();
-        QCOMPARE(form.frameGeometry().left(), std::max(0, (desktop.width() - 733) / 2));
-        QCOMPARE(form.frameGeometry().top(), std::max(0, (desktop.height() - 584) / 2));
         QCOMPARE(form.font().family(), QString("MS Sans Serif"));
         QCOMPARE(form.font().pointSize(), 8);
         QVERIFY(!QApplication::windowIcon().isNull());
@@ -231,6 +228,37 @@ private slots:
         form.resize(1000, 800);
         QTRY_VERIFY(!form.ClientScroller->horizontalScrollBar()->isVisible());
         QCOMPARE(form.ListBox1->geometry(), listPlace);
+    }
+
+    // Outer size 733 x 584, centred on the desktop. run_on_xvfb.sh runs this
+    // on a real display too: with no window manager (no frame: the client
+    // area takes the whole size) and under twm, whose frame comes some time
+    // after the window is shown.
+    void placedOnTheDesktop()
+    {
+        const bool managed = qEnvironmentVariable("ZEBRIX_WINDOW_MANAGER") == "twm";
+        if (managed) {
+            // The manager is up once it has framed a window of its own.
+            QWidget probe;
+            probe.setGeometry(0, 0, 100, 100);
+            probe.show();
+            QTRY_VERIFY2_WITH_TIMEOUT(probe.frameGeometry() != probe.geometry(), "no window manager frames windows", 20000);
+        }
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (managed)
+            QTRY_VERIFY2_WITH_TIMEOUT(form.frameGeometry() != form.geometry(), "the window manager added no frame", 5000);
+        const QRect desktop = form.screen()->virtualGeometry();
+        const QRect outer(desktop.left() + std::max(0, (desktop.width() - 733) / 2),
+                          desktop.top() + std::max(0, (desktop.height() - 584) / 2), 733, 584);
+        QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), outer, 5000);
+        QCOMPARE(form.geometry(), outer.marginsRemoved(form.windowHandle()->frameMargins()));
+        if (qEnvironmentVariable("ZEBRIX_WINDOW_MANAGER") == "none")
+            QCOMPARE(form.geometry(), outer);
+        // And it stays there: no late move once the frame is known.
+        QTest::qWait(500);
+        QCOMPARE(form.frameGeometry(), outer);
     }
 
     void formCreateEmptiesTheFileNames()

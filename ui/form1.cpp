@@ -1,9 +1,12 @@
 // The window frame: creation, reading the settings, Save script, Close, About.
 #include "ui/form1.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -80,6 +83,11 @@ void TForm1::FitCaptionsToFont()
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
     for (QLineEdit* field : ClientArea->findChildren<QLineEdit*>())
         field->setCursorPosition(0);
+    // The install-path list drops down as wide as its widest preset, so
+    // that each shows whole.
+    QAbstractItemView* presets = ComboBox1->view();
+    presets->setMinimumWidth(presets->sizeHintForColumn(0) + 2 * presets->frameWidth()
+                             + presets->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, presets));
 }
 
 void TForm1::NameMenuSeparators()
@@ -110,21 +118,57 @@ void TForm1::showEvent(QShowEvent* event)
     if (!placed_ && !event->spontaneous()) {
         placed_ = true;
         PlaceOnDesktop();
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(this);
     }
 }
 
-// Outer size 733 x 584, centred on the desktop that spans all screens.
+// A window manager frames the window only after it is shown, so the frame
+// that PlaceOnDesktop saw then was none. The manager shows the window inside
+// its frame: from then on the frame is known, and the window is placed
+// again, this once. Without a manager the frame stays none and nothing moves.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && !placedInFrame_) {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            QMetaObject::invokeMethod(this, &TForm1::PlaceInFrame, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::PlaceInFrame()
+{
+    if (!placedInFrame_ && FrameMargins() != placedWithFrame_)
+        PlaceOnDesktop();
+}
+
+QMargins TForm1::FrameMargins() const
+{
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+// Outer size 733 x 584, centred on the desktop that spans all screens. The
+// client area and its place follow from the frame known now, in one step.
 void TForm1::PlaceOnDesktop()
 {
-    const QSize outer(733, 584);
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(outer - frame);
+    placedWithFrame_ = FrameMargins();
+    placedInFrame_ = !placedWithFrame_.isNull();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect desktop = screen->virtualGeometry();
-    move(desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
-         desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2));
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    const QSize outerSize(733, 584);
+    const QRect outer(desktop.left() + std::max(0, (desktop.width() - outerSize.width()) / 2),
+                      desktop.top() + std::max(0, (desktop.height() - outerSize.height()) / 2), outerSize.width(),
+                      outerSize.height());
+    setGeometry(outer.marginsRemoved(placedWithFrame_));
 }
 
 script::SetupSettings TForm1::ReadSettings() const

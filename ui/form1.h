@@ -65,12 +65,15 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitCaptionsToFont();
     void CreateDialogComponents();
     void NameMenuSeparators();
     void PlaceOnDesktop();
+    void PlaceInFrame();
+    QMargins FrameMargins() const;
     // Runs the shared open dialog with the program filter in place, and hands
     // the chosen program's path to `addEntry`; the previous filter is back
     // in place afterwards, whatever happened.
@@ -85,6 +88,8 @@ private:
 
     bool placed_ = false;
     QString statedCaption_;  // the caption before a script named its file there
+    bool placedInFrame_ = false;  // placed once a window manager's frame was known
+    QMargins placedWithFrame_;    // the frame the window was last placed with
 };
 
 // The one window, and the two file names that live beside it.

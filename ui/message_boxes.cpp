@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "ui/dialog_seam.h"
@@ -15,6 +16,11 @@ void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title
         return;
     }
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    // An information box shows its lines as given: the box widens to the
+    // longest line instead of wrapping it.
+    if (icon == QMessageBox::Information)
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setMinimumWidth(label->fontMetrics().size(0, text).width());
     box.exec();
 }
 

@@ -1,0 +1,161 @@
+// The window as it looks beside the platform's: the window's own font, the
+// group boxes' captions on their frame lines with the check boxes inside,
+// the About box's four lines, the install-path list's presets shown whole,
+// and every list box's border drawn at the scale the tests run at.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include "gui_test_support.h"
+#include "ui/form1.h"
+#include "ui/group_box.h"
+
+namespace {
+
+// Where a check box's caption ends, in its parent's coordinates.
+int CaptionEnd(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return box->x() + contents.left() + box->fontMetrics().horizontalAdvance(box->text());
+}
+
+}  // namespace
+
+class TestWindowLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window's font is there itself (no stand-in) at 96 pixels per
+    // inch: its captions take the widths of the stored layout. Its bitmaps
+    // do not scale: at other scales a scalable font stands in.
+    void theWindowsOwnFont()
+    {
+        TForm1 form;
+        const QFontInfo font(form.font());
+        if (form.devicePixelRatioF() == 1.0) {
+            QCOMPARE(font.family(), QString("MS Sans Serif"));
+            QCOMPARE(QFontMetrics(form.font()).height(), 13);
+        } else {
+            QCOMPARE(font.family(), QString("Liberation Sans"));
+        }
+    }
+
+    // The frame line runs through the caption's middle; each check box lies
+    // inside the frame, below the line and left of the right-hand line, with
+    // its caption whole.
+    void groupBoxesHoldTheirCheckBoxes()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (GroupBox* box : {qobject_cast<GroupBox*>(form.GroupBox1), qobject_cast<GroupBox*>(form.GroupBox2)}) {
+            QVERIFY(box);
+            const QRect frame = box->FrameRect();
+            const QRect caption = box->CaptionRect();
+            // The caption sits on the frame line, within the box.
+            QVERIFY2(caption.top() < frame.top() && frame.top() < caption.bottom(), qPrintable(box->title()));
+            QVERIFY2(caption.right() < frame.right(), qPrintable(box->title()));
+            // The frame line is drawn there: right of the caption, the rows
+            // at the line's height are not the background.
+            const QImage picture = box->grab().toImage();
+            const qreal ratio = picture.devicePixelRatio();
+            const QColor background = box->palette().window().color();
+            const int x = int((frame.right() - 8) * ratio);
+            bool line = false;
+            for (int y = int(frame.top() * ratio); y < int((frame.top() + 2) * ratio); ++y)
+                line = line || picture.pixelColor(x, y) != background;
+            QVERIFY2(line, qPrintable(box->title() + " has no frame line through its caption"));
+            const QList<QCheckBox*> checks = box->findChildren<QCheckBox*>();
+            QVERIFY(!checks.isEmpty());
+            for (QCheckBox* check : checks) {
+                QVERIFY2(check->geometry().top() > frame.top(), qPrintable(check->objectName()));
+                QVERIFY2(check->geometry().bottom() < frame.bottom(), qPrintable(check->objectName()));
+                // Known fault: at other scales the scalable stand-in font is
+                // wider, and the longest caption crosses the right line.
+                if (check == form.CheckBox11 && form.devicePixelRatioF() != 1.0)
+                    QEXPECT_FAIL("", "the stand-in font at other scales is wider than the window's font", Continue);
+                QVERIFY2(CaptionEnd(check) < frame.right(), qPrintable(check->objectName()));
+                QVERIFY2(check->width() >= check->sizeHint().width(), qPrintable(check->objectName()));
+            }
+        }
+    }
+
+    // The real About box shows the four lines as given, none wrapped.
+    void aboutBoxShowsFourLines()
+    {
+        TForm1 form;
+        form.show();
+        QStringList shown;
+        int lineHeight = 0, labelHeight = 0;
+        WhenModalDialogShows([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown = box->text().split("\r\n");
+                auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                if (label) {
+                    lineHeight = label->fontMetrics().lineSpacing();
+                    labelHeight = label->contentsRect().height();
+                }
+            }
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        form.Button5Click();
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(lineHeight > 0);
+        // Four lines fit the label, five do not.
+        QVERIFY2(labelHeight >= 4 * lineHeight && labelHeight < 5 * lineHeight,
+                 qPrintable(QString("label %1 px high, lines %2 px").arg(labelHeight).arg(lineHeight)));
+    }
+
+    // Every preset of the install-path list shows whole when it drops down.
+    void presetsShowWhole()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.ComboBox1->showPopup();
+        QAbstractItemView* list = form.ComboBox1->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(form.ComboBox1->count(), 23);
+        for (int row = 0; row < form.ComboBox1->count(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QString text = index.data().toString();
+            QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(index).width(), qPrintable(text));
+        }
+        form.ComboBox1->hidePopup();
+    }
+
+    // Each list box draws its whole border: the bottom row of its picture in
+    // the window is the border's colour, as the top row is.
+    void listBordersWhole()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage window = form.grab().toImage();
+        const qreal ratio = window.devicePixelRatio();
+        for (QListWidget* list : {form.ListBox1, form.ListBox2, form.ListBox3, form.ListBox4}) {
+            const QRect place(list->mapTo(&form, QPoint(0, 0)), list->size());
+            const int middle = int((place.left() + place.width() / 2) * ratio);
+            const int top = int(std::ceil(place.top() * ratio));
+            const int bottom = int(std::ceil((place.top() + place.height()) * ratio)) - 1;
+            const QColor inside = window.pixelColor(middle, int((place.top() + place.height() / 2) * ratio));
+            const QColor topRow = window.pixelColor(middle, top);
+            const QColor bottomRow = window.pixelColor(middle, bottom);
+            QVERIFY2(topRow != inside, qPrintable(list->objectName() + " top border"));
+            QVERIFY2(bottomRow != inside, qPrintable(list->objectName() + QString(" bottom border: row %1 is %2, inside %3")
+                                                             .arg(bottom).arg(bottomRow.name(), inside.name())));
+        }
+    }
+};
+
+ZEBRIX_GUI_TEST_MAIN(TestWindowLook)
+#include "test_window_look.moc"
