@@ -260,7 +260,7 @@ void BM_Save(benchmark::State& state)
         state, [&] { return TimeOf([&] { script::WriteSetupScript(p.c.scriptFile, p.c.settings); }); },
         [&] { return TimeOf([&] { WriteBaseline(p.c.baselineFile, p.c.settings.FileEntries); }); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    SetRatioTarget(state, 1.25);
+    SetRatioTarget(state, 1.1);
 }
 
 // Growth: a save of 100,000 entries by turns with one of 10,000; the ratio
