@@ -179,11 +179,14 @@ bool BaselineFindsFile(const std::string& entry)
 }
 
 // The plain writer: the baseline's test per entry, the same line forms, one
-// large stdio buffer.
+// large stdio buffer. Like a save over an existing script, it writes beside
+// the file, makes the bytes durable and renames them into place: the least
+// work that replaces a script without risking the former one.
 void WriteBaseline(const fs::path& fileName, const std::vector<std::string>& entries)
 {
     static std::vector<char> buffer(1 << 20);
-    std::FILE* out = std::fopen(fileName.c_str(), "wb");
+    const fs::path staging = fs::path(fileName).concat(".staging");
+    std::FILE* out = std::fopen(staging.c_str(), "wb");
     if (!out)
         std::abort();
     std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
@@ -212,7 +215,9 @@ void WriteBaseline(const fs::path& fileName, const std::vector<std::string>& ent
         }
     }
     put(fixed.tail);
-    if (std::fclose(out) != 0)
+    if (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0 || std::fclose(out) != 0)
+        std::abort();
+    if (std::rename(staging.c_str(), fileName.c_str()) != 0)
         std::abort();
 }
 
