@@ -10,12 +10,8 @@ namespace {
 
 void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    if (DialogSeam::messageBox) {
-        DialogSeam::messageBox({icon, title, text});
-        return;
-    }
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
-    box.exec();
+    RunModal(box, DialogSeam::messageBox);
 }
 
 }  // namespace
