@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <utility>
@@ -47,20 +48,24 @@ void DeleteSelected(QListWidget* list)
     QList<std::pair<int, int>> ranges;  // first row, row count
     for (const QItemSelectionRange& range : selection->selection())
         ranges.append({range.top(), range.height()});
-    selection->clear();
-    if (ranges.isEmpty())
+    if (ranges.isEmpty()) {
+        selection->clear();
         return;
+    }
     std::sort(ranges.begin(), ranges.end());
 
     const int count = list->count();
     if (ranges.size() <= FewRanges) {
+        selection->clear();
         // Downwards, so that a removal never shifts a range still to be removed.
         for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
             list->model()->removeRows(range->first, range->second);
     } else {
         // Each removal shifts every entry below it, so many scattered ranges
         // cost rows x ranges; taking the kept entries out and putting them
-        // back costs each entry once. The entries are plain texts.
+        // back costs each entry once. The entries are plain texts. The view is
+        // not told of each selected range as the list is emptied: emptying
+        // repaints it whole anyway.
         std::vector<bool> removed(size_t(count), false);
         for (const auto& [top, height] : ranges)
             std::fill_n(removed.begin() + top, height, true);
@@ -69,7 +74,10 @@ void DeleteSelected(QListWidget* list)
         for (int row = 0; row < count; ++row)
             if (!removed[size_t(row)])
                 kept.append(list->item(row)->text());
-        list->clear();
+        {
+            const QSignalBlocker quiet(selection);
+            list->clear();
+        }
         list->addItems(kept);
     }
     selection->clear();
