@@ -7,8 +7,11 @@
 // With 100,000 entries it also times what a user does next with such a list:
 // stepping the current row from top to bottom, jumping to the bottom, and
 // selecting everything.
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -54,7 +57,20 @@ void MakeWindows()
     plainList = MakePlainList(*form->ListBox1);
     plainList->show();
     QCoreApplication::processEvents();
-    DialogSeam::fileDialog = [](const FileDialog&) { return FileDialogAnswer{true, chosen, 0}; };
+    // The real dialog is set up and its answer read; this stands in for the
+    // person who types the chosen names into its file name field.
+    DialogSeam::fileDialog = [](QFileDialog& dialog, const FileDialog&) {
+        QStringList quoted;
+        quoted.reserve(chosen.size());
+        for (const QString& file : chosen)
+            quoted << QLatin1Char('"') + file + QLatin1Char('"');
+        QLineEdit* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return int(QDialog::Rejected);
+        const QSignalBlocker quiet(name);
+        name->setText(quoted.join(QLatin1Char(' ')));
+        return int(QDialog::Accepted);
+    };
 }
 
 QStringList Paths(int count)

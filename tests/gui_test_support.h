@@ -3,8 +3,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QQueue>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTest>
 
@@ -12,33 +22,133 @@
 #include "ui/dialog_seam.h"
 #include "ui/file_dialogs.h"
 
-// What a file dialog looked like when it was run.
+// What a person answers in a file dialog.
+struct FileDialogAnswer {
+    bool confirmed = false;
+    QStringList files;     // full paths, as typed into the file name field
+    int filterIndex = 0;   // the pair chosen (from 1); 0 leaves the dialog's choice
+};
+
+struct FolderDialogAnswer {
+    bool confirmed = false;
+    QString directory;
+};
+
+struct InputBoxAnswer {
+    bool confirmed = false;  // false: Cancel or the window frame's close
+    QString text;            // the field's text on OK
+};
+
+// What a message box showed.
+struct MessageBoxCall {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// What a file dialog looked like when it was run: everything but `filter` is
+// read from the Qt dialog as it was set up.
 struct FileDialogRun {
     QString dialog;  // object name of the component
     QString title;
-    QString filter;
-    int filterIndex;
-    QString fileName;
+    QString filter;  // the component's filter text
+    int filterIndex;  // the pair shown chosen (from 1), 0 if none
+    QString fileName;  // the file proposed, full path in native form, or empty
     QString defaultExt;
+    QStringList nameFilters;  // the filters the dialog offers
 };
+
+// The file name field of Qt's own file dialog, and its list of files.
+inline QLineEdit* FileNameField(const QFileDialog& dialog)
+{
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// The pair of filters that `dialog` shows chosen, from 1; 0 if none.
+inline int ShownFilterIndex(const QFileDialog& dialog)
+{
+    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    return types && !dialog.nameFilters().isEmpty() ? types->currentIndex() + 1 : 0;
+}
+
+// The file or folder that `dialog` proposes: the name in its file name field,
+// in its folder; empty when the field is.
+inline QString ShownFileName(const QFileDialog& dialog)
+{
+    const QLineEdit* name = FileNameField(dialog);
+    if (!name || name->text().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.directory().filePath(name->text()));
+}
+
+// Chooses `files` (full paths) and the filter pair `filterIndex` (from 1; 0
+// leaves it) in `dialog`, as a person does: one existing file is picked in
+// the dialog's list of files; other choices are typed into the file name
+// field (where the dialog adds its default suffix to a name without one).
+// The dialog's own answer, selectedFiles(), then names them.
+inline void ChooseInFileDialog(QFileDialog& dialog, const QStringList& files, int filterIndex = 0)
+{
+    if (filterIndex > 0)
+        dialog.selectNameFilter(dialog.nameFilters().value(filterIndex - 1));
+    QLineEdit* name = FileNameField(dialog);
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+    if (!name || !model)
+        qFatal("the file dialog has no file name field or list of files");
+    view->selectionModel()->clear();
+    const QFileInfo one(files.size() == 1 ? files.first() : QString());
+    if (!one.filePath().isEmpty() && one.isAbsolute() && one.exists() && !one.isDir() &&
+        dialog.fileMode() != QFileDialog::Directory) {
+        dialog.setDirectory(one.absolutePath());
+        view->selectionModel()->select(model->index(one.absoluteFilePath()),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
+    QStringList quoted;
+    for (const QString& file : files)
+        quoted << QLatin1Char('"') + file + QLatin1Char('"');
+    // Quietly: the dialog would look up each typed name in its list.
+    const QSignalBlocker quiet(name);
+    name->setText(quoted.join(QLatin1Char(' ')));
+}
 
 class DialogScript {
 public:
     DialogScript()
     {
-        DialogSeam::fileDialog = [this](const FileDialog& d) {
-            fileRuns << FileDialogRun{d.objectName(), d.Title, d.Filter, d.FilterIndex, d.FileName, d.DefaultExt};
-            return Next(fileAnswers, "file dialog");
+        DialogSeam::fileDialog = [this](QFileDialog& d, const FileDialog& component) {
+            fileRuns << FileDialogRun{d.objectName(),       d.windowTitle(),     component.Filter, ShownFilterIndex(d),
+                                      ShownFileName(d),     d.defaultSuffix(),   d.nameFilters()};
+            const FileDialogAnswer answer = Next(fileAnswers, "file dialog");
+            if (!answer.confirmed)
+                return int(QDialog::Rejected);
+            ChooseInFileDialog(d, answer.files, answer.filterIndex);
+            return int(QDialog::Accepted);
         };
-        DialogSeam::folderDialog = [this](const FolderDialog& d) {
-            folderRuns << d.Directory;
-            return Next(folderAnswers, "folder dialog");
+        DialogSeam::folderDialog = [this](QFileDialog& d, const FolderDialog&) {
+            folderRuns << ShownFileName(d);
+            const FolderDialogAnswer answer = Next(folderAnswers, "folder dialog");
+            if (!answer.confirmed)
+                return int(QDialog::Rejected);
+            ChooseInFileDialog(d, {answer.directory});
+            return int(QDialog::Accepted);
         };
-        DialogSeam::inputBox = [this](const QString& caption, const QString& prompt, const QString& defaultText) {
-            inputRuns << QStringList{caption, prompt, defaultText};
-            return Next(inputAnswers, "input box");
+        DialogSeam::inputBox = [this](QDialog& box) {
+            auto* field = box.findChild<QLineEdit*>(QStringLiteral("InputBoxField"));
+            auto* prompt = box.findChild<QLabel*>(QStringLiteral("InputBoxPrompt"));
+            if (!field || !prompt)
+                qFatal("the input box lacks its field or prompt");
+            inputRuns << QStringList{box.windowTitle(), prompt->text(), field->text()};
+            const InputBoxAnswer answer = Next(inputAnswers, "input box");
+            if (!answer.confirmed)
+                return int(QDialog::Rejected);
+            field->setText(answer.text);
+            return int(QDialog::Accepted);
         };
-        DialogSeam::messageBox = [this](const MessageBoxCall& call) { messages << call; };
+        DialogSeam::messageBox = [this](QMessageBox& box) {
+            messages << MessageBoxCall{box.icon(), box.windowTitle(), box.text()};
+            return int(QMessageBox::Ok);
+        };
     }
 
     ~DialogScript()

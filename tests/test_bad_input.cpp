@@ -81,9 +81,10 @@ private slots:
         DialogScript dialogs;
         // The folder is there when the name is chosen and gone when written.
         QVERIFY(QDir(folder.path()).mkdir("vanishing"));
-        DialogSeam::fileDialog = [&](const FileDialog&) {
+        DialogSeam::fileDialog = [&](QFileDialog& dialog, const FileDialog&) {
+            ChooseInFileDialog(dialog, {target});
             QDir(folder.filePath("vanishing")).removeRecursively();
-            return FileDialogAnswer{true, {target}, 0};
+            return int(QDialog::Accepted);
         };
         QTest::mouseClick(form.Button4, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
@@ -91,7 +92,10 @@ private slots:
         QVERIFY(form.isVisible());
         QVERIFY(form.ReadSettings() == settings);
         const QString good = dir_.filePath("after.zbrx");
-        DialogSeam::fileDialog = [&](const FileDialog&) { return FileDialogAnswer{true, {good}, 0}; };
+        DialogSeam::fileDialog = [&](QFileDialog& dialog, const FileDialog&) {
+            ChooseInFileDialog(dialog, {good});
+            return int(QDialog::Accepted);
+        };
         QTest::mouseClick(form.Button4, Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(ReadAll(good).contains("\r\nkept entry,1,*.*,,%INSTALLPATH%\\kept entry\r\n"));

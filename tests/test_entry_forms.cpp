@@ -71,7 +71,8 @@ private slots:
     {
         QCOMPARE(QString::fromUtf8(script::UninstallShortcutEntry.data(), script::UninstallShortcutEntry.size()),
                  QString(R"(%SHORTCUTSFOLDER%\Uninstall.lnk,%INSTALLPATH%\uninstall.exe)"));
-        QCOMPARE(script::SetupSettings{}.ShortcutEntries, std::vector<std::string>{std::string(script::UninstallShortcutEntry)});
+        QVERIFY(script::SetupSettings{}.ShortcutEntries ==
+                std::vector<std::string>{R"(%SHORTCUTSFOLDER%\Uninstall.lnk,%INSTALLPATH%\uninstall.exe)"});
     }
 
     void executeEntries_data()

@@ -1,17 +1,20 @@
 // The list commands, the files list, the entry builders, the licence and
 // readme boxes, and the input box.
+#include <QComboBox>
 #include <QCompleter>
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "gui_test_support.h"
 #include "test_support.h"
+#include "ui/entry_list_box.h"
 #include "ui/form1.h"
 #include "ui/input_box.h"
 
@@ -46,8 +49,90 @@ QListWidget* List(TForm1& form, const QString& name)
     return form.findChild<QListWidget*>(name);
 }
 
+// Clicks entry `row` with the left button, as a user picks an entry.
+void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QListWidgetItem* entry = list->item(row);
+    list->scrollToItem(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(entry).center());
+}
+
+// Right-clicks entry `row` (or the empty list) and clicks `item` in the menu
+// that opens.
+void ChooseFromMenu(EntryListBox* list, int row, QAction* item)
+{
+    const QPoint at = row < list->count() ? list->visualItemRect(list->item(row)).center() : QPoint(4, 4);
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    QMenu* menu = list->PopupMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
 // What one interaction with the input box does: type, cancel, or nothing.
 enum class Answer { Type, Cancel };
+
+// What a real file dialog showed when it opened.
+struct Shown {
+    QStringList filters;  // the pairs offered, as shown
+    QString filter;       // the pair shown chosen
+    QString folder;
+    QString fileName;     // the name proposed, in its folder
+    QString answer;       // what confirming at once would hand over
+};
+
+Shown Look(QFileDialog* dialog)
+{
+    Shown shown;
+    if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+        for (int i = 0; i < types->count(); ++i)
+            shown.filters << types->itemText(i);
+        shown.filter = types->currentText();
+    }
+    shown.folder = dialog->directory().absolutePath();
+    shown.fileName = ShownFileName(*dialog);
+    shown.answer = dialog->selectedFiles().value(0);
+    return shown;
+}
+
+// Runs `action` on the next real file dialog once it is up; anything else
+// that comes up is closed.
+template <typename Action>
+void RunRealFileDialog(Action action)
+{
+    WhenModalDialogShows([action](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        // Keys go where the focus is: wait until the dialog has it.
+        if (dialog && QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
+            action(dialog);
+        else
+            modal->close();
+    });
+}
+
+// Looks at the next real file dialog, into `shown`, and leaves it by Escape.
+void LookAtRealFileDialog(Shown& shown)
+{
+    RunRealFileDialog([&shown](QFileDialog* dialog) {
+        shown = Look(dialog);
+        QTest::keyClick(FileNameField(*dialog), Qt::Key_Escape);
+    });
+}
+
+// Types `text` over the dialog's file name field and ends with `key`. A
+// completion list that typing opened is closed first, as a person would.
+void TypeFileName(QFileDialog* dialog, const QString& text, Qt::Key key)
+{
+    QLineEdit* name = FileNameField(*dialog);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, text);
+    if (QCompleter* completer = name->completer(); completer && completer->popup()->isVisible())
+        QTest::keyClick(completer->popup(), Qt::Key_Escape);
+    QTest::keyClick(name, key);
+}
 
 }  // namespace
 
@@ -161,7 +246,7 @@ private slots:
         box->item(0)->setSelected(true);
         QStringList expected = Items(box);
         if (appended)
-            expected << typed;
+            expected << typed.left(255);  // typing stops there
 
         DialogScript dialogs;
         answer == int(Answer::Type) ? dialogs.Type(typed) : dialogs.CancelInput();
@@ -231,40 +316,67 @@ private slots:
         QCOMPARE(form.ListBox3->item(1)->text(), entry);
     }
 
-    void deleteSelectedInTheFilesListKeepsTheOthersInOrder()
-    {
-        TForm1 form;
-        form.ListBox1->addItems({"e0", "e1", "e2", "e3", "e4", "e5"});
-        for (int row : {1, 3, 4})
-            form.ListBox1->item(row)->setSelected(true);
-        form.Clearselectedentrys1->trigger();
-        QCOMPARE(Items(form.ListBox1), QStringList({"e0", "e2", "e5"}));
-        form.Clearselectedentrys1->trigger();  // nothing selected now
-        QCOMPARE(Items(form.ListBox1), QStringList({"e0", "e2", "e5"}));
-    }
-
+    // Delete selected, with entries picked by mouse clicks (Ctrl+click adds
+    // one in the files list) and the command chosen from the list's own menu:
+    // exactly the picked entries go, nothing is selected afterwards, and a
+    // second delete removes nothing.
     void deleteSelected_data()
     {
-        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("list");
-        QTest::newRow("shortcuts") << "Deleteallentry2" << "ListBox2";
-        QTest::newRow("execute") << "Deleteselectedentry1" << "ListBox3";
-        QTest::newRow("associations") << "remove1" << "ListBox4";
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QList<int>>("clicks");  // rows clicked in turn, Ctrl held after the first
+        QTest::addColumn<QStringList>("kept");
+        const QList<QPair<QString, QString>> singles = {
+            {"ListBox2", "Deleteallentry2"}, {"ListBox3", "Deleteselectedentry1"}, {"ListBox4", "remove1"}};
+        for (const auto& [list, item] : singles) {
+            const QByteArray row = list.toLatin1() + ' ';
+            QTest::newRow(row + "first") << list << item << QList<int>{0} << QStringList{"e1", "e2", "e3"};
+            QTest::newRow(row + "middle") << list << item << QList<int>{1} << QStringList{"e0", "e2", "e3"};
+            QTest::newRow(row + "last") << list << item << QList<int>{3} << QStringList{"e0", "e1", "e2"};
+        }
+        const QString files = "Clearselectedentrys1";  // six entries, e0 to e5
+        QTest::newRow("ListBox1 first") << "ListBox1" << files << QList<int>{0}
+                                        << QStringList{"e1", "e2", "e3", "e4", "e5"};
+        QTest::newRow("ListBox1 middle") << "ListBox1" << files << QList<int>{2}
+                                         << QStringList{"e0", "e1", "e3", "e4", "e5"};
+        QTest::newRow("ListBox1 last") << "ListBox1" << files << QList<int>{5}
+                                       << QStringList{"e0", "e1", "e2", "e3", "e4"};
+        QTest::newRow("ListBox1 1, 3 and 4") << "ListBox1" << files << QList<int>{1, 3, 4}
+                                             << QStringList{"e0", "e2", "e5"};
+        QTest::newRow("ListBox1 last and first") << "ListBox1" << files << QList<int>{5, 0}
+                                                 << QStringList{"e1", "e2", "e3", "e4"};
+        QTest::newRow("ListBox1 every other") << "ListBox1" << files << QList<int>{4, 0, 2}
+                                              << QStringList{"e1", "e3", "e5"};
+        QTest::newRow("ListBox1 all") << "ListBox1" << files << QList<int>{0, 1, 2, 3, 4, 5} << QStringList{};
     }
 
     void deleteSelected()
     {
-        QFETCH(QString, item);
         QFETCH(QString, list);
+        QFETCH(QString, item);
+        QFETCH(QList<int>, clicks);
+        QFETCH(QStringList, kept);
         TForm1 form;
-        QListWidget* box = List(form, list);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* box = form.findChild<EntryListBox*>(list);
         box->clear();
-        box->addItems({"a", "b", "c"});
-        Item(form, item)->trigger();
-        QCOMPARE(Items(box), QStringList({"a", "b", "c"}));
-        box->setCurrentRow(1);
-        Item(form, item)->trigger();
-        QCOMPARE(Items(box), QStringList({"a", "c"}));
+        const int entries = list == "ListBox1" ? 6 : 4;
+        for (int i = 0; i < entries; ++i)
+            box->addItem(QString("e%1").arg(i));
+        for (int i = 0; i < clicks.size(); ++i)
+            ClickRow(box, clicks[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        QList<int> picked = clicks;
+        std::sort(picked.begin(), picked.end());
+        QCOMPARE(SelectedRows(box), picked);
+
+        ChooseFromMenu(box, clicks.last(), Item(form, item));
+        QCOMPARE(Items(box), kept);
+        QCOMPARE(SelectedRows(box), QList<int>{});
+        QCOMPARE(box->currentRow(), -1);
+        ChooseFromMenu(box, 0, Item(form, item));
+        QCOMPARE(Items(box), kept);
+        QCOMPARE(SelectedRows(box), QList<int>{});
     }
 
     void clearRemovesEveryEntry()
@@ -420,10 +532,12 @@ private slots:
     {
         TForm1 form;
         DialogScript dialogs;
-        dialogs.ChooseFiles({"/docs/license.txt"}, 2);  // licence, with "All files"
-        dialogs.ChooseFiles({"/bin/tool"});             // desktop shortcut
-        dialogs.CancelFile();                           // execute entry, cancelled
-        dialogs.ChooseFiles({"/docs/readme.txt"});      // readme
+        const QString license = dir_.filePath("license.txt");
+        const QString tool = dir_.filePath("tool");
+        dialogs.ChooseFiles({license}, 2);                   // licence, with "All files"
+        dialogs.ChooseFiles({tool});                         // desktop shortcut
+        dialogs.CancelFile();                                // execute entry, cancelled
+        dialogs.ChooseFiles({dir_.filePath("readme.txt")});  // readme
         form.CheckBox3->setChecked(true);
         form.Addtodesktop1->trigger();
         form.Addentry1->trigger();
@@ -433,12 +547,16 @@ private slots:
         const auto& runs = dialogs.fileRuns;
         QCOMPARE(runs.size(), 4);
         QCOMPARE(runs[0].filter, TextFilter);
+        QCOMPARE(runs[0].nameFilters, QStringList({"Text file *.txt (*.txt)", "All files *.* (*)"}));
+        QCOMPARE(runs[0].filterIndex, 1);
         QCOMPARE(runs[1].filter, QString("Exe *.exe|*.exe|All files *.*|*.*"));
-        QCOMPARE(runs[1].fileName, QString("/docs/license.txt"));
+        QCOMPARE(runs[1].fileName, license);
         QCOMPARE(runs[1].filterIndex, 2);
-        QCOMPARE(runs[2].fileName, QString("/bin/tool"));
+        QCOMPARE(runs[2].fileName, tool);
+        QCOMPARE(runs[2].filterIndex, 2);  // the pair of the last confirmed run
         QCOMPARE(runs[3].filter, TextFilter);
-        QCOMPARE(runs[3].fileName, QString("/bin/tool"));
+        QCOMPARE(runs[3].filterIndex, 2);
+        QCOMPARE(runs[3].fileName, tool);
     }
 
     // ---- licence and readme ----
@@ -516,6 +634,73 @@ private slots:
         form.CheckBox4->setChecked(true);
         QVERIFY(!form.CheckBox4->isChecked());
         QVERIFY(ReadmeFileName.isEmpty());
+    }
+
+    // The real dialogs again, by keystrokes, run after run: a confirmed run's
+    // pair of filters and file name are what the next run opens with,
+    // whichever command runs it, and the folder dialog reopens on its folder.
+    void realDialogsRememberTheLastChoice()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QString notes = dir_.filePath("notes.md");
+
+        // The licence box: the second pair, "All files *.*", and a typed name.
+        RunRealFileDialog([&](QFileDialog* dialog) {
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            TypeFileName(dialog, notes, Qt::Key_Return);
+        });
+        form.CheckBox3->setChecked(true);
+        QVERIFY(form.CheckBox3->isChecked());
+        QCOMPARE(LicenseFileName, QDir::toNativeSeparators(notes));
+
+        // The readme box opens the same dialog: that pair and that name.
+        Shown readme;
+        LookAtRealFileDialog(readme);
+        form.CheckBox4->setChecked(true);
+        QVERIFY(!form.CheckBox4->isChecked());
+        QCOMPARE(readme.filters, QStringList({"Text file *.txt", "All files *.*"}));
+        QCOMPARE(readme.filter, QString("All files *.*"));
+        QCOMPARE(readme.fileName, QDir::toNativeSeparators(notes));
+
+        // A shortcut builder puts the program filter in place, its first pair
+        // chosen by keyboard; afterwards the readme box shows the text filter
+        // again, with the program proposed.
+        const QString tool = dir_.filePath("tool.exe");
+        Shown builder;
+        RunRealFileDialog([&](QFileDialog* dialog) {
+            builder = Look(dialog);
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Up);
+            TypeFileName(dialog, tool, Qt::Key_Return);
+        });
+        form.Addtodesktop1->trigger();
+        QCOMPARE(builder.filters, QStringList({"Exe *.exe", "All files *.*"}));
+        QCOMPARE(builder.filter, QString("All files *.*"));
+        QCOMPARE(Items(form.ListBox2).last(), QString(R"(<Desktop>\tool.lnk,%INSTALLPATH%\tool.exe)"));
+        LookAtRealFileDialog(readme);
+        form.CheckBox4->setChecked(true);
+        QCOMPARE(readme.filters, QStringList({"Text file *.txt", "All files *.*"}));
+        QCOMPARE(readme.filter, QString("Text file *.txt"));
+        QCOMPARE(readme.fileName, QDir::toNativeSeparators(tool));
+
+        // The folder dialog: a folder typed in, then reopened on it.
+        QVERIFY(QDir(dir_.path()).mkpath("picked/inner"));
+        const QString folder = dir_.filePath("picked/inner");
+        RunRealFileDialog([&](QFileDialog* dialog) { TypeFileName(dialog, folder, Qt::Key_Return); });
+        form.Button1->click();
+        QCOMPARE(Items(form.ListBox1).last(), QDir::toNativeSeparators(folder));
+        Shown browse;
+        LookAtRealFileDialog(browse);
+        form.Button1->click();
+        QCOMPARE(browse.folder, QDir::cleanPath(dir_.filePath("picked")));
+        QCOMPARE(browse.fileName, QDir::toNativeSeparators(folder));
+        QCOMPARE(browse.answer, folder);  // what confirming at once would give
+        QCOMPARE(form.ListBox1->count(), 1);
     }
 
     // ---- everything together ----

@@ -161,9 +161,29 @@ private slots:
     {
         TForm1 form;
         QVERIFY(form.ReadSettings() == script::SetupSettings{});
-        QStringList presets;
-        for (auto preset : script::InstallPathPresets)
-            presets << QString::fromUtf8(preset.data(), preset.size());
+        const QStringList presets = {"<AppData>",
+                                     "<CommonDesktop>",
+                                     "<CommonFavorites>",
+                                     "<CommonFiles>",
+                                     "<CommonPrograms>",
+                                     "<CommonStartMenu>",
+                                     "<CommonStartup>",
+                                     "<CommonTemplates>",
+                                     "<Desktop>",
+                                     "<Favorites>",
+                                     "<Fonts>",
+                                     "<Documents>",
+                                     "<ProgramFiles>\\%PRODUCTSHORTNAME%",
+                                     "<ProgramFiles>\\%PRODUCTSHORTNAME% %VERSION%",
+                                     "<Programs>",
+                                     "<QuickLaunch>",
+                                     "<SentTo>",
+                                     "<StartMenu>",
+                                     "<StartUp>",
+                                     "<System>",
+                                     "<Temp>",
+                                     "<Template>",
+                                     "<Windows>"};
         QStringList items;
         for (int i = 0; i < form.ComboBox1->count(); ++i)
             items << form.ComboBox1->itemText(i);
@@ -317,6 +337,8 @@ private slots:
         }
     }
 
+    // Completion while typing, then the field left by Tab, by Enter and by a
+    // click on another control: the text shown is the text kept and saved.
     void installPathCompletion_data()
     {
         QTest::addColumn<QString>("typed");
@@ -326,6 +348,11 @@ private slots:
         QTest::newRow("<Pro") << "<Pro" << "<ProgramFiles>\\%PRODUCTSHORTNAME%" << "gramFiles>\\%PRODUCTSHORTNAME%";
         QTest::newRow("typed case kept") << "<pro" << "<programFiles>\\%PRODUCTSHORTNAME%" << "gramFiles>\\%PRODUCTSHORTNAME%";
         QTest::newRow("<Com") << "<Com" << "<CommonDesktop>" << "monDesktop>";
+        QTest::newRow("<com") << "<com" << "<commonDesktop>" << "monDesktop>";
+        QTest::newRow("<system") << "<system" << "<system>" << ">";
+        QTest::newRow("<system> whole") << "<system>" << "<system>" << "";
+        QTest::newRow("<TEMP> whole") << "<TEMP>" << "<TEMP>" << "";
+        QTest::newRow("a preset exactly") << "<System>" << "<System>" << "";
         QTest::newRow("no preset") << "<X" << "<X" << "";
         QTest::newRow("free text") << "C:\\Apps" << "C:\\Apps" << "";
     }
@@ -333,15 +360,38 @@ private slots:
     void installPathCompletion()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, text);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QLineEdit* field = form.ComboBox1->lineEdit();
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, typed);
-        QTEST(form.ComboBox1->currentText(), "text");
-        QTEST(field->selectedText(), "selected");
+        enum Leave { Tab, Enter, Click };
+        for (Leave leave : {Tab, Enter, Click}) {
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            field->clear();
+            QTest::keyClicks(field, typed);
+            QCOMPARE(form.ComboBox1->currentText(), text);
+            QTEST(field->selectedText(), "selected");
+            switch (leave) {
+            case Tab:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), form.Edit3);
+                break;
+            case Enter:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                form.Edit4->setFocus();  // and away
+                break;
+            case Click:
+                QTest::mouseClick(form.Edit1, Qt::LeftButton);
+                QCOMPARE(QApplication::focusWidget(), form.Edit1);
+                break;
+            }
+            const char* how[] = {"Tab", "Enter", "a click"};
+            QVERIFY2(!field->hasFocus(), how[leave]);
+            QVERIFY2(field->text() == text, qPrintable(field->text() + " after " + how[leave]));
+            QCOMPARE(QString::fromStdString(form.ReadSettings().InstallPath), text);
+        }
     }
 
     void listsChangeOnlyThroughCommands()
@@ -386,8 +436,8 @@ private slots:
         }
     }
 
-    // A right click opens the list's own menu, whose items get access letters
-    // unique within it; the selection stays as it was.
+    // A right click on an entry opens the list's own menu, whose items get
+    // access letters unique within it; the selection stays as it was.
     void rightClickOpensTheListsMenu()
     {
         TForm1 form;
@@ -399,7 +449,8 @@ private slots:
                                                            {form.ListBox4, form.PopupMenu4}};
         for (const auto& [list, menu] : lists) {
             QCOMPARE(list->PopupMenu(), menu);
-            const QPoint inside = list->viewport()->rect().center();
+            list->addItem("right-clicked");
+            const QPoint inside = list->visualItemRect(list->item(list->count() - 1)).center();
             QTest::mousePress(list->viewport(), Qt::RightButton, {}, inside);
             QContextMenuEvent event(QContextMenuEvent::Mouse, inside, list->viewport()->mapToGlobal(inside));
             QApplication::sendEvent(list->viewport(), &event);
@@ -440,20 +491,29 @@ private slots:
 
         // A confirmed run is remembered, a cancelled one changes nothing.
         DialogScript dialogs;
-        dialogs.ChooseFiles({"/a/b.txt", "/a/c.txt"}, 2);
+        const QString b = dir_.filePath("b.txt");
+        const QString c = dir_.filePath("c.txt");
+        dialogs.ChooseFiles({b, c});
         dialogs.CancelFile();
         QVERIFY(form.OpenDialog1->Execute(&form));
         QVERIFY(!form.OpenDialog1->Execute(&form));
-        QCOMPARE(form.OpenDialog1->FileName, QString("/a/b.txt"));
-        QCOMPARE(form.OpenDialog1->Files, QStringList({"/a/b.txt", "/a/c.txt"}));
-        QCOMPARE(form.OpenDialog1->FilterIndex, 2);
-        QCOMPARE(dialogs.fileRuns[1].fileName, QString("/a/b.txt"));
-        dialogs.ChooseFolder("/srv");
+        QCOMPARE(form.OpenDialog1->FileName, b);
+        QCOMPARE(form.OpenDialog1->Files, QStringList({b, c}));
+        QCOMPARE(form.OpenDialog1->FilterIndex, 1);
+        QCOMPARE(dialogs.fileRuns[1].fileName, b);
+        dialogs.ChooseFiles({dir_.filePath("x.zbrx")}, 2);
+        dialogs.CancelFile();
+        QVERIFY(form.JvSaveDialog20001->Execute(&form));
+        QVERIFY(!form.JvSaveDialog20001->Execute(&form));
+        QCOMPARE(form.JvSaveDialog20001->FilterIndex, 2);
+        QCOMPARE(dialogs.fileRuns[3].filterIndex, 2);
+        QCOMPARE(dialogs.fileRuns[3].fileName, dir_.filePath("x.zbrx"));
+        dialogs.ChooseFolder(dir_.path());
         dialogs.CancelFolder();
         QVERIFY(form.JvBrowseFolder1->Execute(&form));
         QVERIFY(!form.JvBrowseFolder1->Execute(&form));
-        QCOMPARE(form.JvBrowseFolder1->Directory, QString("/srv"));
-        QCOMPARE(dialogs.folderRuns, QStringList({"", "/srv"}));
+        QCOMPARE(form.JvBrowseFolder1->Directory, dir_.path());
+        QCOMPARE(dialogs.folderRuns, QStringList({"", dir_.path()}));
         QVERIFY(dialogs.AllAnswered());
     }
 

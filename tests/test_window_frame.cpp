@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(run1.filter, QString("ZEBRIX *.zbrx|*.zbrx|All files|*.*"));
         QCOMPARE(run1.defaultExt, QString("zbrx"));
         QCOMPARE(run1.filterIndex, 1);
-        QCOMPARE(run1.title, QString());
+        QCOMPARE(run1.title, QString("Save As"));  // Qt's own: the component sets none
         QCOMPARE(dialogs.fileRuns[1].fileName, first);
         QCOMPARE(dialogs.fileRuns[1].filterIndex, 2);
     }

@@ -1,43 +1,30 @@
-// Where tests answer the window's dialogs, input boxes and message boxes in
-// place of a person. With no answerer set, the real dialogs are shown.
+// Where tests stand in for a person at the window's modal dialogs. Every
+// dialog is set up, and its answer read, by the program's own code, in tests
+// too: a stand-in replaces only the modal run (exec()). It gets the dialog as
+// set up, may act on it as a person would (choose files, a filter, a folder,
+// type a text) and returns the result code, as exec() would. With no
+// stand-in set, the dialog runs modally as usual.
 #pragma once
-
-#include <QMessageBox>
-#include <QString>
-#include <QStringList>
 
 #include <functional>
 
+class QDialog;
+class QFileDialog;
+class QMessageBox;
 class FileDialog;
 class FolderDialog;
 
-struct FileDialogAnswer {
-    bool confirmed = false;
-    QStringList files;     // full paths, as the dialog would hand them over
-    int filterIndex = 0;   // the pair chosen (1-based); 0 keeps the current one
-};
-
-struct FolderDialogAnswer {
-    bool confirmed = false;
-    QString directory;
-};
-
-struct InputBoxAnswer {
-    bool confirmed = false;  // false: Cancel or the window frame's close
-    QString text;            // the field's text on OK
-};
-
-struct MessageBoxCall {
-    QMessageBox::Icon icon;
-    QString title;
-    QString text;
-};
-
 struct DialogSeam {
-    // Each answerer sees the dialog as it is set up at that moment.
-    static inline std::function<FileDialogAnswer(const FileDialog&)> fileDialog;
-    static inline std::function<FolderDialogAnswer(const FolderDialog&)> folderDialog;
-    static inline std::function<InputBoxAnswer(const QString& caption, const QString& prompt,
-                                               const QString& defaultText)> inputBox;
-    static inline std::function<void(const MessageBoxCall&)> messageBox;
+    // The component that set the dialog up comes along, for the record.
+    static inline std::function<int(QFileDialog& dialog, const FileDialog& component)> fileDialog;
+    static inline std::function<int(QFileDialog& dialog, const FolderDialog& component)> folderDialog;
+    static inline std::function<int(QDialog& box)> inputBox;
+    static inline std::function<int(QMessageBox& box)> messageBox;
 };
+
+// Runs `dialog` modally, or through `standIn` when one is set.
+template <class Dialog, class StandIn, class... Component>
+int RunModal(Dialog& dialog, const StandIn& standIn, const Component&... component)
+{
+    return standIn ? standIn(dialog, component...) : dialog.exec();
+}

@@ -1,30 +1,59 @@
 #include "ui/file_dialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 
 #include "ui/dialog_filter.h"
 #include "ui/dialog_seam.h"
 
+namespace {
+
+// The description part of a Qt name filter, "Text file *.txt" of
+// "Text file *.txt (*.txt)", as a dialog that hides the details shows it.
+QString Description(const QString& nameFilter)
+{
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1String(" ("));
+    return open < 0 ? nameFilter : nameFilter.left(open);
+}
+
+// The position (from 1) of the filter pair chosen in `dialog`, 0 if unknown.
+// Qt's widget dialog reports the chosen filter as the text it shows, which
+// with the details hidden is not one of the filters it was given; so the
+// position comes from its list of file types where there is one, and is
+// otherwise looked up by text, whole or as shown.
+int ChosenFilterPosition(const QFileDialog& dialog, const QStringList& nameFilters)
+{
+    if (const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        if (types->count() == nameFilters.size() && types->currentIndex() >= 0)
+            return types->currentIndex() + 1;
+    const QString chosen = dialog.selectedNameFilter();
+    for (qsizetype i = 0; i < nameFilters.size(); ++i)
+        if (nameFilters[i] == chosen)
+            return int(i) + 1;
+    for (qsizetype i = 0; i < nameFilters.size(); ++i)
+        if (Description(nameFilters[i]).simplified() == chosen.simplified())
+            return int(i) + 1;
+    return 0;
+}
+
+}  // namespace
+
 FileDialog::FileDialog(Kind kind, QObject* owner) : QObject(owner), kind_(kind) {}
 
 bool FileDialog::Execute(QWidget* owner)
 {
-    if (!DialogSeam::fileDialog)
-        return ExecuteQtDialog(owner);
-    const FileDialogAnswer answer = DialogSeam::fileDialog(*this);
-    if (!answer.confirmed || answer.files.isEmpty())
+    QFileDialog dialog(owner, Title);
+    const QStringList nameFilters = NameFiltersFromFilter(Filter);
+    SetUp(dialog, nameFilters);
+    if (RunModal(dialog, DialogSeam::fileDialog, *this) != QDialog::Accepted)
         return false;
-    Files = answer.files;
-    FileName = Files.constFirst();
-    if (answer.filterIndex > 0)
-        FilterIndex = answer.filterIndex;
-    return true;
+    return TakeAnswer(dialog, nameFilters);
 }
 
-bool FileDialog::ExecuteQtDialog(QWidget* owner)
+void FileDialog::SetUp(QFileDialog& dialog, const QStringList& nameFilters) const
 {
-    QFileDialog dialog(owner, Title);
+    dialog.setObjectName(objectName());
     dialog.setAcceptMode(kind_ == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (kind_ == Kind::Save)
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -36,22 +65,26 @@ bool FileDialog::ExecuteQtDialog(QWidget* owner)
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setDefaultSuffix(DefaultExt);
 
-    const QStringList nameFilters = NameFiltersFromFilter(Filter);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
         dialog.selectNameFilter(nameFilters.value(FilterIndex - 1, nameFilters.first()));
     }
     if (!FileName.isEmpty())
         dialog.selectFile(QDir::fromNativeSeparators(FileName));
+}
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+// The one place where a confirmed run's answer is kept.
+bool FileDialog::TakeAnswer(const QFileDialog& dialog, const QStringList& nameFilters)
+{
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
         return false;
     Files.clear();
-    for (const QString& file : dialog.selectedFiles())
+    for (const QString& file : chosen)
         Files << QDir::toNativeSeparators(file);
     FileName = Files.constFirst();
-    if (!nameFilters.isEmpty())
-        FilterIndex = int(nameFilters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (const int position = ChosenFilterPosition(dialog, nameFilters))
+        FilterIndex = position;
     return true;
 }
 
@@ -59,18 +92,8 @@ FolderDialog::FolderDialog(QObject* owner) : QObject(owner) {}
 
 bool FolderDialog::Execute(QWidget* owner)
 {
-    if (!DialogSeam::folderDialog)
-        return ExecuteQtDialog(owner);
-    const FolderDialogAnswer answer = DialogSeam::folderDialog(*this);
-    if (!answer.confirmed || answer.directory.isEmpty())
-        return false;
-    Directory = answer.directory;
-    return true;
-}
-
-bool FolderDialog::ExecuteQtDialog(QWidget* owner)
-{
     QFileDialog dialog(owner);
+    dialog.setObjectName(objectName());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (Directory.isEmpty()) {
@@ -85,8 +108,12 @@ bool FolderDialog::ExecuteQtDialog(QWidget* owner)
             dialog.setDirectory(chosen);
         }
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModal(dialog, DialogSeam::folderDialog, *this) != QDialog::Accepted)
         return false;
-    Directory = QDir::toNativeSeparators(QDir::cleanPath(dialog.selectedFiles().first()));
+    // The answer, kept here only.
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return false;
+    Directory = QDir::toNativeSeparators(QDir::cleanPath(chosen.first()));
     return true;
 }

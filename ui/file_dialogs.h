@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 class FileDialog : public QObject {
@@ -36,7 +37,8 @@ public:
     bool Execute(QWidget* owner);
 
 private:
-    bool ExecuteQtDialog(QWidget* owner);
+    void SetUp(QFileDialog& dialog, const QStringList& nameFilters) const;
+    bool TakeAnswer(const QFileDialog& dialog, const QStringList& nameFilters);
 
     Kind kind_;
 };
@@ -52,7 +54,4 @@ public:
     QString Directory;
 
     bool Execute(QWidget* owner);
-
-private:
-    bool ExecuteQtDialog(QWidget* owner);
 };

@@ -23,17 +23,13 @@ constexpr int TypingLimit = 255;
 
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText)
 {
-    if (DialogSeam::inputBox) {
-        const InputBoxAnswer answer = DialogSeam::inputBox(caption, prompt, defaultText);
-        return answer.confirmed ? answer.text : defaultText;
-    }
-
     QDialog box(QApplication::activeWindow());
     box.setObjectName(QStringLiteral("InputBox"));
     box.setWindowTitle(caption);
     box.setMinimumWidth(320);
 
     auto* label = new QLabel(prompt, &box);
+    label->setObjectName(QStringLiteral("InputBoxPrompt"));
     label->setWordWrap(true);
     auto* field = new QLineEdit(&box);
     field->setObjectName(QStringLiteral("InputBoxField"));
@@ -57,5 +53,5 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
         box.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.size(), screen->availableGeometry()).topLeft());
     field->setFocus();
 
-    return box.exec() == QDialog::Accepted ? field->text() : defaultText;
+    return RunModal(box, DialogSeam::inputBox) == QDialog::Accepted ? field->text() : defaultText;
 }

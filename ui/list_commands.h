@@ -14,7 +14,8 @@ void AddByHand(QListWidget* list);
 // place; the entry stays where and as selected as it was.
 void ChangeSelected(QListWidget* list);
 
-// Removes the selected entries; the others keep their order.
+// Removes the selected entries; the others keep their order. Afterwards no
+// entry is selected and there is no current entry.
 void DeleteSelected(QListWidget* list);
 
 // Removes every entry.

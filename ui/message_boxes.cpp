@@ -11,17 +11,13 @@ namespace {
 
 void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    if (DialogSeam::messageBox) {
-        DialogSeam::messageBox({icon, title, text});
-        return;
-    }
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
     // An information box shows its lines as given: the box widens to the
     // longest line instead of wrapping it.
     if (icon == QMessageBox::Information)
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             label->setMinimumWidth(label->fontMetrics().size(0, text).width());
-    box.exec();
+    RunModal(box, DialogSeam::messageBox);
 }
 
 }  // namespace

@@ -1,9 +1,52 @@
 #include "ui/single_line_combo_box.h"
 
+#include <QCompleter>
+#include <QKeyEvent>
+
 #include "ui/single_line_edit.h"
 
 SingleLineComboBox::SingleLineComboBox(QWidget* parent) : QComboBox(parent)
 {
+    auto* field = new SingleLineEdit(this);
+    // When the field is left, the combo box looks for an item equal to the
+    // text, with the completer's letter-case rule, and shows that item's text.
+    // With the rule of completion (case aside) that would turn "<system>"
+    // into the item "<System>"; so matching is exact for that moment only.
+    // This connection comes before the combo box's own, the one below after.
+    connect(field, &QLineEdit::editingFinished, this, [this] {
+        if (QCompleter* completer = lineEdit()->completer()) {
+            typingCase_ = completer->caseSensitivity();
+            completer->setCaseSensitivity(Qt::CaseSensitive);
+        }
+    });
     // Installing the field makes the box editable, with Qt's inline completion.
-    setLineEdit(new SingleLineEdit(this));
+    setLineEdit(field);
+    connect(field, &QLineEdit::editingFinished, this, [this] {
+        if (QCompleter* completer = lineEdit()->completer())
+            completer->setCaseSensitivity(typingCase_);
+    });
+    field->installEventFilter(this);
+}
+
+// Enter on a completed text would put the completion, in the item's letter
+// case, into the field. Taking the text as shown first, cursor at its end,
+// leaves Enter nothing to complete. Keys reach the field through the box
+// (which has the focus) or, sent to it, directly.
+void SingleLineComboBox::TakeShownTextOnEnter(const QKeyEvent& key)
+{
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && lineEdit()->hasSelectedText())
+        lineEdit()->end(false);
+}
+
+void SingleLineComboBox::keyPressEvent(QKeyEvent* event)
+{
+    TakeShownTextOnEnter(*event);
+    QComboBox::keyPressEvent(event);
+}
+
+bool SingleLineComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress)
+        TakeShownTextOnEnter(*static_cast<QKeyEvent*>(event));
+    return QComboBox::eventFilter(watched, event);
 }

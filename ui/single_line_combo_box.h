@@ -3,9 +3,22 @@
 
 #include <QComboBox>
 
+// While typing, the field completes the text to the first item that begins
+// with it, letter case aside, and the typed letters keep their case. Leaving
+// the field (Tab, Enter, a click elsewhere) keeps exactly the text shown: an
+// item is taken as the current one only when it matches that text exactly.
 class SingleLineComboBox : public QComboBox {
     Q_OBJECT
 
 public:
     explicit SingleLineComboBox(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void TakeShownTextOnEnter(const QKeyEvent& key);
+
+    Qt::CaseSensitivity typingCase_ = Qt::CaseInsensitive;
 };
