@@ -85,14 +85,15 @@ private slots:
         dialogs.ChooseFiles({pipe});
         int cursorAtDialog = -2;
         auto answer = DialogSeam::fileDialog;
-        DialogSeam::fileDialog = [&](const FileDialog& d) {
+        DialogSeam::fileDialog = [&](QFileDialog& d, const FileDialog& component) {
             cursorAtDialog = CursorNow();
-            return answer(d);
+            return answer(d, component);
         };
         QList<int> cursorAtErrorBox;
-        DialogSeam::messageBox = [&](const MessageBoxCall& call) {
+        auto showBox = DialogSeam::messageBox;
+        DialogSeam::messageBox = [&](QMessageBox& box) {
             cursorAtErrorBox << CursorNow();
-            dialogs.messages << call;
+            return showBox(box);
         };
 
         QTest::mouseClick(form.Button4, Qt::LeftButton);
@@ -142,9 +143,9 @@ private slots:
         dialogs.ChooseFiles(files);
         int cursorAtDialog = -2;
         auto answer = DialogSeam::fileDialog;
-        DialogSeam::fileDialog = [&](const FileDialog& d) {
+        DialogSeam::fileDialog = [&](QFileDialog& d, const FileDialog& component) {
             cursorAtDialog = CursorNow();
-            return answer(d);
+            return answer(d, component);
         };
         QList<int> cursorWhileAppending;
         connect(form.ListBox1->model(), &QAbstractItemModel::rowsInserted, this,
