@@ -1,14 +1,26 @@
-// Save script: script::WriteSetupScript against a plain writer that makes the
-// same existence searches and writes the same bytes through one stdio buffer,
-// the two run by turns (bench/paired.h).
+// Save script: script::WriteSetupScript against the least work that writes
+// the same bytes, the two run by turns (bench/paired.h). The baseline makes
+// one status call for each entry without wildcards, one read of the folder
+// for each entry with them, and writes through one stdio buffer.
 //
 // Each size gets its own tree of real files and folders, made once: a third
 // of the entries are files, a third folders, a third names that do not exist,
-// all as absolute paths. Before timing, both writers save once; the two files
-// must be byte-identical and one line in three must be in the file form, or
-// the size is reported as an error.
+// all as absolute paths; in each folder of the tree one entry is a pattern
+// (its name with a star for the rest) for a file, a folder or nothing. Before
+// timing, both writers save once; the two files must be byte-identical and
+// one line in three must be in the file form, or the size is reported as an
+// error.
+//
+// save_wildcards: 100 pattern entries in one folder of 100,000 files against
+// one plain listing of that folder (opendir and readdir to the end).
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +33,6 @@
 #include <vector>
 
 #include "bench/paired.h"
-#include "script/file_search.h"
 #include "script/script_writer.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +54,23 @@ fs::path BenchRoot()
     return root;
 }
 
+void MakeFolder(const fs::path& folder)
+{
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+        std::perror(folder.c_str());
+        std::exit(1);
+    }
+}
+
+void MakeFile(const fs::path& file, std::string_view bytes)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::close(fd) != 0) {
+        std::perror(file.c_str());
+        std::exit(1);
+    }
+}
+
 // The settings of one size: the window's start values and `count` entries.
 struct SaveCase {
     script::SetupSettings settings;
@@ -53,29 +81,34 @@ struct SaveCase {
 SaveCase MakeCase(int count)
 {
     const fs::path tree = BenchRoot() / std::to_string(count);
+    MakeFolder(tree);
     SaveCase c;
     c.scriptFile = tree / "writer.zbrx";
     c.baselineFile = tree / "baseline.zbrx";
     c.settings.FileEntries.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        const fs::path folder = tree / ("part" + std::to_string(i / EntriesPerFolder));
-        fs::create_directories(folder);
+        const int part = i / EntriesPerFolder;
+        const fs::path folder = tree / ("part" + std::to_string(part));
+        if (i % EntriesPerFolder == 0)
+            MakeFolder(folder);
         const std::string n = std::to_string(i);
-        fs::path entry;
+        // One pattern per folder; its kind changes from folder to folder.
+        const bool pattern = i % EntriesPerFolder == EntriesPerFolder / 2 + (part + 1) % 3;
+        std::string entry;
         switch (i % 3) {
         case 0:
-            entry = folder / ("file" + n + ".dat");
-            std::ofstream(entry) << n;
+            MakeFile(folder / ("file" + n + ".dat"), n);
+            entry = (folder / ("file" + n)).string() + (pattern ? "*" : ".dat");
             break;
         case 1:
-            entry = folder / ("folder" + n);
-            fs::create_directory(entry);
+            MakeFolder(folder / ("folder" + n));
+            entry = (folder / ("folder" + n)).string() + (pattern ? "*" : "");
             break;
         default:
-            entry = folder / ("missing" + n + ".dat");
+            entry = (folder / ("missing" + n)).string() + (pattern ? "*" : ".dat");
             break;
         }
-        c.settings.FileEntries.push_back(entry.string());
+        c.settings.FileEntries.push_back(std::move(entry));
     }
     return c;
 }
@@ -108,7 +141,44 @@ const FixedText& Fixed()
     return fixed;
 }
 
-// The plain writer: the same search per entry, the same line forms, one
+// The baseline's existence test. Without a wildcard: one status call (the
+// tree holds no links). With one: one read of the folder; the tree's patterns
+// are a literal start and a star at the end, so a name matches when it
+// starts with that text; the least such name decides.
+bool BaselineFindsFile(const std::string& entry)
+{
+    const auto slash = entry.rfind('/');
+    const std::string_view name = std::string_view(entry).substr(slash + 1);
+    const auto star = name.find('*');
+    if (star == std::string_view::npos) {
+        struct stat info {};
+        return ::stat(entry.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    }
+    const std::string_view start = name.substr(0, star);
+    DIR* folder = ::opendir(entry.substr(0, slash + 1).c_str());
+    if (!folder)
+        return false;
+    std::string first;
+    unsigned char type = DT_UNKNOWN;
+    bool any = false;
+    while (const dirent* e = ::readdir(folder)) {
+        const std::string_view candidate = e->d_name;
+        if (candidate.starts_with(start) && (!any || candidate < first) && candidate != "." && candidate != "..") {
+            first = candidate;
+            type = e->d_type;
+            any = true;
+        }
+    }
+    bool isFile = any && type != DT_DIR;
+    if (any && type == DT_UNKNOWN) {
+        struct stat info {};
+        isFile = ::fstatat(::dirfd(folder), first.c_str(), &info, 0) == 0 && !S_ISDIR(info.st_mode);
+    }
+    ::closedir(folder);
+    return isFile;
+}
+
+// The plain writer: the baseline's test per entry, the same line forms, one
 // large stdio buffer.
 void WriteBaseline(const fs::path& fileName, const std::vector<std::string>& entries)
 {
@@ -122,7 +192,7 @@ void WriteBaseline(const fs::path& fileName, const std::vector<std::string>& ent
     put(fixed.head);
     for (const std::string& entry : entries) {
         const std::string_view e = entry;
-        if (script::FileSearchFindsFile(entry)) {
+        if (BaselineFindsFile(entry)) {
             const auto split = e.find_last_of(script::FileNameDelimiters);
             if (split == std::string_view::npos) {
                 put(",0,");
@@ -192,7 +262,86 @@ void BM_Save(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_Save)->Name("save")->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->MinTime(1.0)
+BENCHMARK(BM_Save)->Name("save")->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()
+    ->MinTime(1.0)->Unit(benchmark::kMillisecond);
+
+// ---- Many patterns in one large folder. ----
+
+constexpr int PatternEntries = 100;
+
+// 100 patterns of four shapes, 25 each: a literal start ("file123*"), a
+// literal end ("*123.dat"), a question mark inside ("file123?.dat") and a
+// literal end that no name has ("*.d123"). The first three find a file.
+std::vector<std::string> Patterns(const fs::path& folder)
+{
+    std::vector<std::string> entries;
+    for (int k = 0; k < PatternEntries; ++k) {
+        const std::string j = std::to_string((k * 7919 + 13) % 10000);
+        const std::string name = k % 4 == 0 ? "file" + j + "*"
+                                 : k % 4 == 1 ? "*" + j + ".dat"
+                                 : k % 4 == 2 ? "file" + j + "?.dat"
+                                              : "*.d" + j;
+        entries.push_back((folder / name).string());
+    }
+    return entries;
+}
+
+struct WildcardCase {
+    script::SetupSettings settings;
+    fs::path folder;
+    fs::path scriptFile;
+    const char* fault = nullptr;
+};
+
+const WildcardCase& PreparedWildcards(int files)
+{
+    static std::map<int, std::unique_ptr<WildcardCase>> cases;
+    auto& slot = cases[files];
+    if (!slot) {
+        slot = std::make_unique<WildcardCase>();
+        const fs::path tree = BenchRoot() / ("wildcards" + std::to_string(files));
+        slot->folder = tree / "many";
+        slot->scriptFile = tree / "writer.zbrx";
+        MakeFolder(tree);
+        MakeFolder(slot->folder);
+        for (int i = 0; i < files; ++i)
+            MakeFile(slot->folder / ("file" + std::to_string(i) + ".dat"), "");
+        slot->settings.FileEntries = Patterns(slot->folder);
+        script::WriteSetupScript(slot->scriptFile, slot->settings);
+        if (Occurrences(ReadFile(slot->scriptFile), ",,,\r\n") != std::size_t(PatternEntries) * 3 / 4)
+            slot->fault = "three patterns in four should find a file";
+    }
+    return *slot;
+}
+
+// One listing of the folder: every name read, nothing kept.
+std::size_t ListFolder(const fs::path& folder)
+{
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing)
+        std::abort();
+    std::size_t bytes = 0;
+    while (const dirent* e = ::readdir(listing))
+        bytes += std::char_traits<char>::length(e->d_name);
+    ::closedir(listing);
+    return bytes;
+}
+
+void BM_SaveWildcards(benchmark::State& state)
+{
+    const WildcardCase& w = PreparedWildcards(int(state.range(0)));
+    if (w.fault) {
+        state.SkipWithError(w.fault);
+        return;
+    }
+    std::size_t listed = 0;
+    RunPaired(
+        state, [&] { return TimeOf([&] { script::WriteSetupScript(w.scriptFile, w.settings); }); },
+        [&] { return TimeOf([&] { listed += ListFolder(w.folder); }); });
+    benchmark::DoNotOptimize(listed);
+}
+
+BENCHMARK(BM_SaveWildcards)->Name("save_wildcards")->Arg(100000)->UseManualTime()->MinTime(1.0)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

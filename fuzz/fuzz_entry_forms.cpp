@@ -9,10 +9,15 @@
 //
 // FilesSectionLine asks the file system. At start the target therefore moves
 // into a fresh folder of its own that holds nothing but the folder
-// "fixture": a file "file.txt", a folder "folder", a link "folderlink" to
-// it and a link "dangling" that leads nowhere. An entry without a slash can
-// only match folders there ("." and ".." too); one with a slash is checked
-// against the file system when it has no wildcards, and skipped when it has.
+// "fixture": files "file.txt", ".notes.txt" and "a[1].txt", a folder
+// "folder", a link "folderlink" to it and a link "dangling" that leads
+// nowhere. An entry without a slash can only match the folder "fixture"
+// there. One with a slash is checked against the file system when it has no
+// wildcards; with wildcards in its last part and a folder part inside our
+// folder, against a plain search (every name read, sorted, matched one by
+// one); with a wildcard in a folder part, it must fail. The search of all
+// three texts together must agree with each alone, and the name matcher with
+// a plain table matcher.
 // Relative paths on the command line (inputs, corpus folders,
 // -artifact_prefix, -exact_artifact_path, -dict, -seed_inputs) are made
 // absolute first, and crash files land in the folder the run was started
@@ -31,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include <dirent.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +44,7 @@
 #include "script/entry_forms.h"
 #include "script/file_names.h"
 #include "script/file_search.h"
+#include "script/name_patterns.h"
 #include "script/script_writer.h"
 
 namespace {
@@ -163,27 +170,69 @@ bool NamesNonFolder(const std::string& entry)
     return ::stat(entry.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
 }
 
+// Whether the whole name matches the pattern ("*" any run, "?" one byte), by
+// a table of which pattern prefixes match which name prefixes.
+bool PlainMatch(std::string_view pattern, std::string_view name)
+{
+    std::vector<char> row(name.size() + 1, 0);  // pattern prefix so far against name prefixes
+    row[0] = 1;
+    for (const char p : pattern) {
+        std::vector<char> next(name.size() + 1, 0);
+        next[0] = p == '*' && row[0];
+        for (std::size_t n = 1; n <= name.size(); ++n) {
+            if (p == '*')
+                next[n] = row[n] || next[n - 1];
+            else
+                next[n] = row[n - 1] && (p == '?' || p == name[n - 1]);
+        }
+        row.swap(next);
+    }
+    return row[name.size()];
+}
+
+// The plain search of a pattern in a folder (empty: the current one).
+bool PlainSearchFindsFile(const std::string& folder, std::string_view pattern)
+{
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return false;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(listing))
+        names.emplace_back(e->d_name);
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (name != "." && name != ".." && PlainMatch(pattern, name))
+            return NamesNonFolder(folder + name);
+    return false;
+}
+
+// A folder part that stays inside our folder: relative, without "..".
+bool StaysInside(std::string_view folder)
+{
+    return !folder.starts_with('/') && folder.find("..") == npos;
+}
+
 // FilesSectionLine: the folder form unless the file search finds a file.
 void CheckFilesLine(const std::string& entry)
 {
-    const bool slash = entry.find('/') != npos;
-    // A pattern with a folder part could walk the whole file system.
-    if (slash && entry.find_first_of("*?[") != npos)
-        return;
-
     const std::string line = script::FilesSectionLine(entry);
     const std::string segment = script::ExtractLastPathSegment(entry);
     const std::string folderForm = entry + ",1,*.*,,%INSTALLPATH%\\" + segment;
 
-    // Without a slash the search stays in our folder, where every match ("."
-    // "..", "fixture") is a folder. With one, it has no wildcards to expand;
-    // but the search reads a path ending with a slash its own way (it may
-    // drop the slash), so there only the choice of form is checked.
     const bool found = script::FileSearchFindsFile(entry);
-    if (!slash)
+    const std::size_t slash = entry.rfind('/');
+    const std::string folder = slash == npos ? std::string() : entry.substr(0, slash + 1);
+    const std::string_view last = std::string_view(entry).substr(folder.size());
+    const bool usable = !entry.empty() && entry.find('\0') == npos && !entry.ends_with('/');
+    if (!usable || script::HasWildcards(folder))
         CHECK(!found);
-    else if (!entry.ends_with('/'))
+    else if (!script::HasWildcards(last))
         CHECK(found == NamesNonFolder(entry));
+    else if (StaysInside(folder))
+        CHECK(found == PlainSearchFindsFile(folder, last));
+    if (slash == npos)
+        CHECK(!found);  // only the folder "fixture" is here
     if (!found) {
         CHECK(line == folderForm);
         CHECK(Percents(line) == Percents({entry, segment}) + 2);
@@ -191,10 +240,26 @@ void CheckFilesLine(const std::string& entry)
     }
     // The file form: the folder part without its closing delimiter, then the
     // file name.
-    const std::string folder = script::ExtractFilePath(entry);
-    CHECK(!folder.empty());
-    CHECK(line == folder.substr(0, folder.size() - 1) + ",0," + script::ExtractFileName(entry) + ",,,");
+    const std::string filePath = script::ExtractFilePath(entry);
+    CHECK(!filePath.empty());
+    CHECK(line == filePath.substr(0, filePath.size() - 1) + ",0," + script::ExtractFileName(entry) + ",,,");
     CHECK(Percents(line) == Percents(entry));
+}
+
+// The texts searched together answer as each does alone.
+void CheckSearchTogether(const std::vector<std::string>& entries)
+{
+    const std::vector<bool> together = script::FileSearchFindsFiles(entries);
+    CHECK(together.size() == entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        CHECK(together[i] == script::FileSearchFindsFile(entries[i]));
+}
+
+void CheckNameMatch(std::string_view pattern, std::string_view name)
+{
+    constexpr std::size_t Longest = 256;  // the table grows with both lengths
+    if (pattern.size() <= Longest && name.size() <= Longest)
+        CHECK(script::MatchesNamePattern(pattern, name) == PlainMatch(pattern, name));
 }
 
 // ---- The working folder and the command line made absolute. ----
@@ -277,6 +342,8 @@ void EnterWorkFolder()
 
     fs::create_directories("fixture/folder");
     std::ofstream("fixture/file.txt") << "fixture\n";
+    std::ofstream("fixture/.notes.txt") << "notes\n";
+    std::ofstream("fixture/a[1].txt") << "bracket\n";
     fs::create_symlink("missing", "fixture/dangling");
     fs::create_directory_symlink("folder", "fixture/folderlink");
     std::fprintf(stderr, "fuzz_entry_forms: working in %s\n", pattern.c_str());
@@ -316,5 +383,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFilesLine(path);
     CheckFilesLine(second);
     CheckFilesLine(input);  // zero bytes and all
+    CheckSearchTogether({path, second, input});
+    CheckNameMatch(path, second);
+    CheckNameMatch(second, description);
     return 0;
 }

@@ -3,8 +3,15 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <glob.h>
+#include <dirent.h>
 #include <sys/stat.h>
+
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "script/name_patterns.h"
 #endif
 
 namespace script {
@@ -24,27 +31,141 @@ bool FileSearchFindsFile(const std::string& entry)
     return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
+{
+    std::vector<bool> found;
+    found.reserve(entries.size());
+    for (const std::string& entry : entries)
+        found.push_back(FileSearchFindsFile(entry));
+    return found;
+}
+
 #else
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+// What an entry asks the file system.
+struct Search {
+    enum Kind { Fails, Name, Pattern } kind = Fails;
+    std::string_view folder;   // a pattern's folder part with its last slash; empty: the current folder
+    std::string_view pattern;  // the last part
+};
+
+Search Classify(std::string_view entry)
+{
+    // A zero byte cannot be passed on; a path that ends in a slash names a
+    // folder whatever stands there.
+    if (entry.empty() || entry.find('\0') != npos || entry.back() == '/')
+        return {};
+    const auto slash = entry.rfind('/');
+    const std::string_view folder = slash == npos ? std::string_view() : entry.substr(0, slash + 1);
+    const std::string_view last = entry.substr(folder.size());
+    if (HasWildcards(folder))
+        return {};
+    if (!HasWildcards(last))
+        return {Search::Name, {}, {}};
+    return {Search::Pattern, folder, last};
+}
+
+std::string FolderPath(std::string_view folder)
+{
+    return folder.empty() ? std::string(".") : std::string(folder);
+}
+
+// One status call; a symbolic link takes a second to see where it leads.
+bool NameIsFile(const char* path)
+{
+    struct stat info {};
+    if (::lstat(path, &info) != 0)
+        return false;
+    if (!S_ISLNK(info.st_mode))
+        return !S_ISDIR(info.st_mode);
+    // A link that cannot be followed is found, and it is no folder.
+    return ::stat(path, &info) != 0 || !S_ISDIR(info.st_mode);
+}
+
+bool MatchIsFile(DIR* folder, const LeastMatches::Match& match)
+{
+    if (!match.found)
+        return false;
+    if (match.type != DT_LNK && match.type != DT_UNKNOWN)
+        return match.type != DT_DIR;
+    struct stat info {};
+    return ::fstatat(::dirfd(folder), match.name.c_str(), &info, 0) != 0 || !S_ISDIR(info.st_mode);
+}
+
+// Reads the folder once and answers every pattern entry that searches it.
+void SearchFolder(const std::string& path, std::span<const std::string> entries,
+                  const std::vector<std::size_t>& searching, std::vector<bool>& found)
+{
+    DIR* folder = ::opendir(path.c_str());
+    if (!folder)
+        return;  // every pattern here fails
+    LeastMatches matches;
+    std::vector<std::size_t> numbers;
+    numbers.reserve(searching.size());
+    for (const std::size_t i : searching)
+        numbers.push_back(matches.Add(Classify(entries[i]).pattern));
+    while (const dirent* e = ::readdir(folder)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != "..")
+            matches.Offer(name, e->d_type);
+    }
+    for (std::size_t k = 0; k < searching.size(); ++k)
+        found[searching[k]] = MatchIsFile(folder, matches.Result(numbers[k]));
+    ::closedir(folder);
+}
+
+}  // namespace
 
 bool FileSearchFindsFile(const std::string& entry)
 {
-    if (entry.empty() || entry.find('\0') != std::string::npos)
-        return false;
-    // A name that ends in a separator can only name a folder (glob would
-    // match a file there too, dropping the separator).
-    if (entry.back() == '/')
-        return false;
-    // No escapes: a backslash is an ordinary character of a file name here.
-    glob_t matches{};
-    const int result = glob(entry.c_str(), GLOB_NOESCAPE, nullptr, &matches);
-    bool isFile = false;
-    if (result == 0 && matches.gl_pathc > 0) {
-        struct stat info {};
-        // A match that stat cannot follow (a dangling link) is still not a folder.
-        isFile = stat(matches.gl_pathv[0], &info) != 0 || !S_ISDIR(info.st_mode);
+    return FileSearchFindsFiles(std::span(&entry, 1))[0];
+}
+
+std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
+{
+    std::vector<bool> found(entries.size(), false);
+
+    // Names are looked up at once; pattern entries are gathered by the
+    // folder part as written.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byFolderText;
+    std::vector<std::string_view> folderTexts;  // in the order first met
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Search search = Classify(entries[i]);
+        if (search.kind == Search::Name) {
+            found[i] = NameIsFile(entries[i].c_str());
+        } else if (search.kind == Search::Pattern) {
+            auto& searching = byFolderText[search.folder];
+            if (searching.empty())
+                folderTexts.push_back(search.folder);
+            searching.push_back(i);
+        }
     }
-    globfree(&matches);
-    return isFile;
+    if (folderTexts.size() == 1) {
+        SearchFolder(FolderPath(folderTexts[0]), entries, byFolderText[folderTexts[0]], found);
+        return found;
+    }
+
+    // One folder may be written several ways (a doubled slash, a linked
+    // folder, relative and absolute): its patterns share one reading.
+    std::map<std::pair<dev_t, ino_t>, std::pair<std::string, std::vector<std::size_t>>> folders;
+    for (const std::string_view text : folderTexts) {
+        std::string path = FolderPath(text);
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            continue;  // its patterns fail
+        auto [at, added] = folders.try_emplace({info.st_dev, info.st_ino});
+        if (added)
+            at->second.first = std::move(path);
+        const auto& searching = byFolderText[text];
+        at->second.second.insert(at->second.second.end(), searching.begin(), searching.end());
+    }
+    for (const auto& [id, folder] : folders)
+        SearchFolder(folder.first, entries, folder.second, found);
+    return found;
 }
 
 #endif

@@ -1,14 +1,31 @@
 // The existence test the [FILES] section uses: the platform's file search.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace script {
 
-// True when the platform's file search on the unchanged entry finds something
-// and the first thing it finds is not a folder. Wildcards work as the search
-// takes them; a relative entry is searched from the current folder. An empty
-// entry, a folder, a missing name and an entry that cannot be searched fail.
+// True when the file search on the unchanged entry finds something and the
+// first thing it finds is not a folder; a relative entry is searched from
+// the current folder. An empty entry, a folder, a missing name and an entry
+// that cannot be searched fail.
+//
+// On Windows this is the system's own search. Elsewhere the search follows
+// the same rules: only "*" (any run of characters, none too) and "?" (one
+// character) are wildcards, and only in the last part of the path (after the
+// last slash); a wildcard in a folder part fails. Every other byte, the
+// backslash, brackets, braces and tilde included, stands for itself. Names
+// that begin with a dot match like any other; a folder's "." and ".." are
+// never found. Of several matches the first in byte order decides. An entry
+// that ends in a slash fails. A symbolic link is found as itself and is a
+// folder when it leads to one; one that leads nowhere is not a folder. A name
+// without wildcards costs one status call (a link a second, to follow it).
 bool FileSearchFindsFile(const std::string& entry);
+
+// FileSearchFindsFile for each entry, in order, with each folder that
+// patterns search read once for all of them (however its path is written).
+std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries);
 
 }  // namespace script

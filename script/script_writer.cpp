@@ -1,7 +1,9 @@
 #include "script/script_writer.h"
 
 #include <initializer_list>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "script/file_search.h"
 #include "script/script_file.h"
@@ -72,11 +74,37 @@ void WriteMacros(ScriptFile& file, const SetupSettings& s)
     file.WriteLine("");
 }
 
+// An entry's [FILES] line in pieces, once its existence test is known.
+struct FilesLine {
+    std::string_view head;
+    std::string_view form;
+    std::string name;
+    std::string_view tail;
+};
+
+FilesLine FormFilesLine(std::string_view entry, bool isFile)
+{
+    if (isFile) {
+        std::string name = ExtractFileName(entry);
+        // The folder part loses its last character: the delimiter it ends with.
+        std::string_view folder = entry.substr(0, entry.size() - name.size());
+        if (!folder.empty())
+            folder.remove_suffix(1);
+        return {folder, ",0,", std::move(name), ",,,"};
+    }
+    return {entry, ",1,*.*,,%INSTALLPATH%\\", ExtractLastPathSegment(entry), ""};
+}
+
 void WriteFiles(ScriptFile& file, const SetupSettings& s)
 {
     file.WriteLine("[FILES]");
-    for (const auto& entry : s.FileEntries)
-        file.WriteLine(FilesSectionLine(entry));
+    // All entries are searched together, so that a folder several patterns
+    // search is read once. The script file exists by now: an entry may name it.
+    const std::vector<bool> found = FileSearchFindsFiles(s.FileEntries);
+    for (std::size_t i = 0; i < s.FileEntries.size(); ++i) {
+        const FilesLine line = FormFilesLine(s.FileEntries[i], found[i]);
+        file.WriteLine(line.head, line.form, line.name, line.tail);
+    }
     file.WriteLine("");
 }
 
@@ -154,14 +182,12 @@ void WriteIniFiles(ScriptFile& file, const SetupSettings& s)
 
 std::string FilesSectionLine(const std::string& entry)
 {
-    if (FileSearchFindsFile(entry)) {
-        // The folder part loses its last character: the delimiter it ends with.
-        std::string folder = ExtractFilePath(entry);
-        if (!folder.empty())
-            folder.pop_back();
-        return folder + ",0," + ExtractFileName(entry) + ",,,";
-    }
-    return entry + ",1,*.*,,%INSTALLPATH%\\" + ExtractLastPathSegment(entry);
+    const FilesLine line = FormFilesLine(entry, FileSearchFindsFile(entry));
+    std::string text(line.head);
+    text += line.form;
+    text += line.name;
+    text += line.tail;
+    return text;
 }
 
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings)

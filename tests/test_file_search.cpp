@@ -1,0 +1,276 @@
+// The existence test of [FILES] entries: which entries the file search finds
+// as a file, by the rules of the platform's search (only * and ? are
+// wildcards, only in the last part; every other byte is itself; dot names
+// are names; the first match in byte order decides), and how often one save
+// reads a folder.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
+#include "script/file_search.h"
+#include "script/script_writer.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a test body with the current folder set to `folder`.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+    ~CurrentFolder() { fs::current_path(previous_); }
+
+private:
+    fs::path previous_;
+};
+
+void MakeFile(const fs::path& file)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+}
+
+// The tree every case of the table is searched in; names are bytes.
+void MakeTree(const fs::path& root)
+{
+    for (const char* name : {"plain.txt", "a[1].txt", "b1.txt", "c{1}.txt", "~x", "k\\x.txt", "d1/in.txt",
+                             "e*/in.txt", "h/.notes.txt", "o/a.txt", "r/a", "u/a", "t/.z", "w/ab", "w/axbyc",
+                             "x/\xC3\xA9"})
+        MakeFile(root / name);
+    for (const char* name : {"o/.git", "r/b", "u/B", "v", "x/z", "l"})
+        fs::create_directories(root / name);
+    fs::create_symlink("missing", root / "ldl");
+    fs::create_symlink("missing", root / "l/dangling");
+    fs::create_directory_symlink("w", root / "lf");
+}
+
+QByteArray FolderForm(const QByteArray& entry)
+{
+    return entry + ",1,*.*,,%INSTALLPATH%\\" + entry.mid(qMax(entry.lastIndexOf('/'), entry.lastIndexOf('\\')) + 1);
+}
+
+// The cases, searched from the tree's root; "@" stands for its path.
+struct Case {
+    const char* name;
+    QByteArray entry;
+    bool found;
+};
+
+const QList<Case>& Cases()
+{
+    static const QList<Case> cases = {
+        // Names without wildcards.
+        {"file", QByteArray("plain.txt"), true},
+        {"absolute file", QByteArray("@/d1/in.txt"), true},
+        {"folder", QByteArray("d1"), false},
+        {"missing", QByteArray("nothing.txt"), false},
+        {"empty", QByteArray(), false},
+        {"zero byte", QByteArray("plain.txt\0x", 11), false},
+        {"file with a slash after it", QByteArray("plain.txt/"), false},
+        {"folder with a slash after it", QByteArray("d1/"), false},
+        {"dot name", QByteArray("h/.notes.txt"), true},
+
+        // Brackets, braces, tilde and backslash are plain characters.
+        {"brackets name themselves", QByteArray("a[1].txt"), true},
+        {"brackets are no class", QByteArray("b[1].txt"), false},
+        {"brackets in a pattern", QByteArray("[ab]*"), false},
+        {"braces", QByteArray("c{1}.txt"), true},
+        {"tilde", QByteArray("~x"), true},
+        {"backslash", QByteArray("k\\x.txt"), true},
+        {"backslash before a star", QByteArray("k\\*"), true},
+        {"question mark matches a backslash", QByteArray("k?x.txt"), true},
+
+        // Wildcards only in the last part.
+        {"question mark in a folder part", QByteArray("d?/in.txt"), false},
+        {"star in a folder part", QByteArray("d*/in.txt"), false},
+        {"star in a folder part, named so", QByteArray("e*/in.txt"), false},
+        {"pattern under a missing folder", QByteArray("nope/*.txt"), false},
+        {"pattern under a file", QByteArray("plain.txt/*"), false},
+        {"pattern in the current folder", QByteArray("*.txt"), true},
+        {"absolute pattern", QByteArray("@/h/*.txt"), true},
+        {"doubled slash", QByteArray("h//*.txt"), true},
+
+        // Dot names match like any other; "." and ".." never do.
+        {"star matches a dot name", QByteArray("h/*.txt"), true},
+        {"star alone matches a dot name", QByteArray("h/*"), true},
+        {"dot star skips . and ..", QByteArray("t/.*"), true},
+        {"two question marks skip ..", QByteArray("t/??"), true},
+        {"one question mark skips .", QByteArray("t/?"), false},
+        {"only . and .. in the folder", QByteArray("v/*"), false},
+        {"dot star in an empty folder", QByteArray("v/.*"), false},
+
+        // The first match in byte order decides.
+        {"dot folder before a file", QByteArray("o/*"), false},
+        {"file before a folder", QByteArray("r/*"), true},
+        {"capital folder before a small file", QByteArray("u/*"), false},
+        {"ASCII folder before an 8-bit file", QByteArray("x/*"), false},
+        {"8-bit byte in a pattern", QByteArray("x/\xC3*"), true},
+
+        // What * and ? stand for.
+        {"star for nothing", QByteArray("w/ab*"), true},
+        {"star for a run", QByteArray("w/a*c"), true},
+        {"stars with backtracking", QByteArray("w/a*b*c"), true},
+        {"stars, no match", QByteArray("w/a*b*d"), false},
+        {"leading star", QByteArray("w/*c"), true},
+        {"leading star, no match", QByteArray("w/*x"), false},
+        {"question mark for one character", QByteArray("w/a?"), true},
+        {"question mark is not nothing", QByteArray("w/ab?"), false},
+        {"question mark is not two", QByteArray("w/?"), false},
+        {"question marks and star", QByteArray("w/??*"), true},
+
+        // Symbolic links: what the link leads to decides; a link that leads
+        // nowhere is found and is not a folder.
+        {"dangling link", QByteArray("ldl"), true},
+        {"dangling link as a match", QByteArray("l/*"), true},
+        {"link to a folder", QByteArray("lf"), false},
+        {"file through a linked folder", QByteArray("lf/ab"), true},
+        {"pattern through a linked folder", QByteArray("lf/a*"), true},
+    };
+    return cases;
+}
+
+}  // namespace
+
+class TestFileSearch : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tree_;
+    QTemporaryDir out_;
+
+    fs::path Root() const { return tree_.path().toStdString(); }
+
+    static std::string Entry(QByteArray entry, const fs::path& root)
+    {
+        entry.replace("@", QByteArray::fromStdString(root.string()));
+        return entry.toStdString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(tree_.isValid() && out_.isValid());
+        MakeTree(Root());
+    }
+
+    void findsFile_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("found");
+        for (const Case& c : Cases())
+            QTest::newRow(c.name) << c.entry << c.found;
+    }
+
+    void findsFile()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, found);
+        CurrentFolder here(Root());
+        QCOMPARE(script::FileSearchFindsFile(Entry(entry, Root())), found);
+    }
+
+    // One save searches every entry of the table at once: each line is the
+    // one the entry alone gets, in the form its case names.
+    void aSaveAgreesWithEachEntryAlone()
+    {
+        CurrentFolder here(Root());
+        script::SetupSettings settings;
+        QList<QByteArray> expected;
+        for (const Case& c : Cases()) {
+            const std::string entry = Entry(c.entry, Root());
+            settings.FileEntries.push_back(entry);
+            const QByteArray alone = QByteArray::fromStdString(script::FilesSectionLine(entry));
+            QCOMPARE(alone != FolderForm(QByteArray::fromStdString(entry)), c.found);
+            expected << alone;
+        }
+        const QString file = out_.filePath("all.zbrx");
+        script::WriteSetupScript(file.toStdString(), settings);
+        const QList<QByteArray> lines = ScriptLines(ReadAll(file));
+        const auto header = lines.indexOf("[FILES]");
+        QVERIFY(header >= 0);
+        QCOMPARE(lines.mid(header + 1, expected.size() + 1), expected + QList<QByteArray>{""});
+    }
+
+    // The script being written is in its folder when a pattern is searched.
+    void aPatternFindsTheScriptBeingWritten()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("sub"));  // the only other name
+        script::SetupSettings settings;
+        settings.FileEntries = {(folder.path() + "/*").toStdString()};
+        const QString file = folder.filePath("setup.zbrx");
+        script::WriteSetupScript(file.toStdString(), settings);
+        QVERIFY(ReadAll(file).contains("[FILES]\r\n" + folder.path().toUtf8() + ",0,*,,,\r\n\r\n[BUILD]"));
+    }
+
+    // One save reads each folder once, however many patterns search it and
+    // however its name is written; a name without wildcards reads none.
+    void aSaveReadsEachFolderOnce()
+    {
+#ifdef __linux__
+        const fs::path root = Root() / "once";
+        fs::create_directories(root / "patterns");
+        fs::create_directories(root / "plain");
+        for (const char* name : {"patterns/one.a", "patterns/two.b", "plain/x.txt"})
+            MakeFile(root / name);
+        fs::create_directory_symlink("patterns", root / "linked");
+
+        const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watcher >= 0);
+        // Closes are watched too: the queue merges an event into an equal one
+        // right before it, so only an open, close, open sequence counts two.
+        const int patterns = inotify_add_watch(watcher, (root / "patterns").c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+        const int plain = inotify_add_watch(watcher, (root / "plain").c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+        QVERIFY(patterns >= 0 && plain >= 0);
+
+        // Opens of the watched folders themselves (events without a name)
+        // since the last call.
+        const auto opens = [watcher] {
+            std::map<int, int> counts;
+            alignas(inotify_event) char buffer[4096];
+            for (ssize_t size; (size = read(watcher, buffer, sizeof buffer)) > 0;) {
+                for (char* at = buffer; at < buffer + size;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(at);
+                    if (event->len == 0 && (event->mask & IN_OPEN))
+                        ++counts[event->wd];
+                    at += sizeof(inotify_event) + event->len;
+                }
+            }
+            return counts;
+        };
+
+        CurrentFolder here(root);
+        // The watch sees each search of an entry alone read its folder.
+        QVERIFY(script::FileSearchFindsFile("patterns/*.a"));
+        QVERIFY(!script::FileSearchFindsFile("patterns/*.c"));
+        QCOMPARE(opens()[patterns], 2);
+
+        script::SetupSettings settings;
+        settings.FileEntries = {"patterns/*.a", "patterns/*.b", "patterns//t*", "./patterns/?ne.a",
+                                (root / "patterns/*.c").string(), "linked/*", "plain/x.txt", "plain/y.txt",
+                                "plain/x.txt", "patterns/one.a"};
+        script::WriteSetupScript(out_.filePath("once.zbrx").toStdString(), settings);
+        const auto counts = opens();
+        close(watcher);
+        QCOMPARE(counts.count(patterns) ? counts.at(patterns) : 0, 1);
+        QCOMPARE(counts.count(plain) ? counts.at(plain) : 0, 0);
+#else
+        QSKIP("needs inotify");
+#endif
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFileSearch)
+#include "test_file_search.moc"
