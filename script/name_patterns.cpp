@@ -109,6 +109,14 @@ void LeastMatches::Anchors::Freeze()
         patterns_.insert(patterns_.end(), endingHere_[n].begin(), endingHere_[n].end());
         nodes_[n].patternsEnd = static_cast<std::uint32_t>(patterns_.size());
     }
+    // The bytes every anchor begins with, checked at once: the patterns of
+    // one folder often share them (a name's start, an extension).
+    std::uint32_t node = 0;
+    while (children_[node].size() == 1 && endingHere_[node].empty()) {
+        shared_ += static_cast<char>(children_[node][0].byte);
+        node = children_[node][0].node;
+    }
+    afterShared_ = node;
     children_.clear();
     endingHere_.clear();
 }
@@ -118,8 +126,15 @@ void LeastMatches::Anchors::Walk(std::string_view name, bool backwards, Visit&& 
 {
     if (nodes_.size() <= 1)
         return;  // nothing but the root
-    const Node* node = &nodes_[0];
-    for (std::size_t k = 0; k < name.size(); ++k) {
+    if (name.size() < shared_.size())
+        return;
+    for (std::size_t k = 0; k < shared_.size(); ++k)
+        if (name[backwards ? name.size() - 1 - k : k] != shared_[k])
+            return;
+    const Node* node = &nodes_[afterShared_];
+    for (std::uint32_t p = node->patternsBegin; p < node->patternsEnd; ++p)
+        visit(patterns_[p]);
+    for (std::size_t k = shared_.size(); k < name.size(); ++k) {
         const auto byte = static_cast<unsigned char>(name[backwards ? name.size() - 1 - k : k]);
         std::uint32_t next = 0;
         if (node->table != NoTable) {

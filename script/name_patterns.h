@@ -75,6 +75,8 @@ private:
         std::vector<Edge> edges_;
         std::vector<std::uint32_t> tables_;  // 256 a table; 0 for no child (the root is no child)
         std::vector<std::size_t> patterns_;
+        std::string shared_;  // the walk from the root while it cannot branch
+        std::uint32_t afterShared_ = 0;
     };
 
     void Index();
