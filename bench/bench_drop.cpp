@@ -74,9 +74,13 @@ void Empty(QListWidget* list)
     Settle(list);
 }
 
-// What a file manager's drop delivers to the list: enter, one move, drop.
-bool Drop(QWidget* target, const QMimeData& data)
+// What a file manager's drop delivers to the list: enter, one move, drop,
+// each to the widget the window hands them to (the list's viewport).
+bool Drop(QListWidget* list, const QMimeData& data)
 {
+    QWidget* target = list->viewport();
+    if (!target->acceptDrops())
+        return false;
     const QPoint at = target->rect().center();
     const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
@@ -120,8 +124,10 @@ void BM_Drop(benchmark::State& state)
                 Settle(plainList);
             });
         });
-    if (!dropped || form->ListBox1->count() != paths.size() || plainList->count() != paths.size()
-        || form->ListBox1->item(0)->text() != paths.first())
+    if (!dropped)
+        state.SkipWithError("the drop was refused");
+    else if (form->ListBox1->count() != paths.size() || plainList->count() != paths.size()
+             || form->ListBox1->item(0)->text() != paths.first())
         state.SkipWithError("a list did not take the entries");
     state.counters["target"] = 1.5;  // ours <= 1.5 x the baseline
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -80,7 +80,13 @@ private slots:
         WriteAll(dir_.filePath("Docs/a.txt"), "x");
     }
 
-    void cleanup() { MissingEntryMarks::beforeBatch = nullptr; }
+    // What a case made on disk goes, even when the case failed half-way.
+    void cleanup()
+    {
+        MissingEntryMarks::beforeBatch = nullptr;
+        QFile::remove(dir_.filePath("missing.txt"));
+        QFile::remove(dir_.filePath("Docs/b.pdf"));
+    }
 
     // Existing, missing, pattern-matched and unmatched entries; a file made
     // later is seen when the window is activated again, not before.
@@ -137,7 +143,6 @@ private slots:
         QVERIFY(ActivateAgain(form, other));
         QVERIFY(Settled(form));
         QCOMPARE(MarkedRows(list), QList<int>({3, 7, 8}));
-        QVERIFY(QFile::remove(dir_.filePath("Docs/b.pdf")));
     }
 
     // A changed entry and an added one are checked again at once.

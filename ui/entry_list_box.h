@@ -36,4 +36,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    bool dragTakesAll_ = false;  // the drag over the list now holds only local files
 };

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "ui/entry_list_box.h"
 
 namespace {
@@ -26,9 +28,17 @@ bool AcceptWithoutMoving(QDropEvent* event)
     return false;
 }
 
-bool Takes(QDropEvent* event)
+// Whether every item of the drop is a local file or folder. Asked when a
+// drag enters; its moves over the list reuse the answer, since a long list
+// of URLs is parsed anew each time it is read.
+bool AllLocal(const QMimeData* data)
 {
-    return !EntryListBox::DroppedEntries(event->mimeData()).isEmpty() && AcceptWithoutMoving(event);
+    if (!data || !data->hasUrls())
+        return false;
+    const QList<QUrl> urls = data->urls();
+    return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) {
+        return url.isLocalFile() && !url.toLocalFile().isEmpty();
+    });
 }
 
 }  // namespace
@@ -51,23 +61,26 @@ QStringList EntryListBox::DroppedEntries(const QMimeData* data)
 
 void EntryListBox::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!acceptDrops() || !Takes(event))
+    dragTakesAll_ = acceptDrops() && AllLocal(event->mimeData());
+    if (!dragTakesAll_ || !AcceptWithoutMoving(event))
         event->ignore();
 }
 
 void EntryListBox::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!acceptDrops() || !Takes(event))
+    if (!dragTakesAll_ || !AcceptWithoutMoving(event))
         event->ignore();
 }
 
 void EntryListBox::dragLeaveEvent(QDragLeaveEvent* event)
 {
+    dragTakesAll_ = false;
     event->accept();
 }
 
 void EntryListBox::dropEvent(QDropEvent* event)
 {
+    dragTakesAll_ = false;
     const QStringList entries = acceptDrops() ? DroppedEntries(event->mimeData()) : QStringList();
     if (entries.isEmpty() || !AcceptWithoutMoving(event)) {
         event->ignore();
