@@ -40,6 +40,35 @@ std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
     return found;
 }
 
+bool FileSearchFindsFileOrFolder(const std::string& entry)
+{
+    if (entry.empty() || entry.find('\0') != std::string::npos)
+        return false;
+    // The search takes no name that ends in a separator: such a name is
+    // found when it names a folder.
+    if (entry.back() == '\\' || entry.back() == '/') {
+        if (entry.find_first_of("*?") != std::string::npos)
+            return false;
+        const DWORD attributes = GetFileAttributesA(entry.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    }
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(entry.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return true;
+}
+
+std::vector<bool> FileSearchFindsFilesOrFolders(std::span<const std::string> entries)
+{
+    std::vector<bool> found;
+    found.reserve(entries.size());
+    for (const std::string& entry : entries)
+        found.push_back(FileSearchFindsFileOrFolder(entry));
+    return found;
+}
+
 #else
 
 namespace {
@@ -74,6 +103,18 @@ std::string FolderPath(std::string_view folder)
     return folder.empty() ? std::string(".") : std::string(folder);
 }
 
+// What a search asks of the first thing found.
+enum class Wanted { File, FileOrFolder };
+
+// A name that ends in a slash is no search: it is found when it names a folder.
+bool FolderNameIsFolder(const std::string& entry)
+{
+    if (entry.empty() || entry.back() != '/' || entry.find('\0') != npos || HasWildcards(entry))
+        return false;
+    struct stat info {};
+    return ::stat(entry.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // One status call; a symbolic link takes a second to see where it leads.
 bool NameIsFile(const char* path)
 {
@@ -86,10 +127,18 @@ bool NameIsFile(const char* path)
     return ::stat(path, &info) != 0 || !S_ISDIR(info.st_mode);
 }
 
-bool MatchIsFile(DIR* folder, const LeastMatches::Match& match)
+bool NameIsFound(const char* path, Wanted wanted)
+{
+    struct stat info {};
+    return wanted == Wanted::File ? NameIsFile(path) : ::lstat(path, &info) == 0;
+}
+
+bool MatchIsFile(DIR* folder, const LeastMatches::Match& match, Wanted wanted)
 {
     if (!match.found)
         return false;
+    if (wanted == Wanted::FileOrFolder)
+        return true;
     if (match.type != DT_LNK && match.type != DT_UNKNOWN)
         return match.type != DT_DIR;
     struct stat info {};
@@ -98,7 +147,7 @@ bool MatchIsFile(DIR* folder, const LeastMatches::Match& match)
 
 // Reads the folder once and answers every pattern entry that searches it.
 void SearchFolder(const std::string& path, std::span<const std::string> entries,
-                  const std::vector<std::size_t>& searching, std::vector<bool>& found)
+                  const std::vector<std::size_t>& searching, Wanted wanted, std::vector<bool>& found)
 {
     DIR* folder = ::opendir(path.c_str());
     if (!folder)
@@ -114,18 +163,11 @@ void SearchFolder(const std::string& path, std::span<const std::string> entries,
             matches.Offer(name, e->d_type);
     }
     for (std::size_t k = 0; k < searching.size(); ++k)
-        found[searching[k]] = MatchIsFile(folder, matches.Result(numbers[k]));
+        found[searching[k]] = MatchIsFile(folder, matches.Result(numbers[k]), wanted);
     ::closedir(folder);
 }
 
-}  // namespace
-
-bool FileSearchFindsFile(const std::string& entry)
-{
-    return FileSearchFindsFiles(std::span(&entry, 1))[0];
-}
-
-std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
+std::vector<bool> Searched(std::span<const std::string> entries, Wanted wanted)
 {
     std::vector<bool> found(entries.size(), false);
 
@@ -136,8 +178,10 @@ std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Search search = Classify(entries[i]);
         if (search.kind == Search::Name) {
-            found[i] = NameIsFile(entries[i].c_str());
-        } else if (search.kind == Search::Pattern) {
+            found[i] = NameIsFound(entries[i].c_str(), wanted);
+        } else if (search.kind == Search::Fails) {
+            found[i] = wanted == Wanted::FileOrFolder && FolderNameIsFolder(entries[i]);
+        } else {
             auto& searching = byFolderText[search.folder];
             if (searching.empty())
                 folderTexts.push_back(search.folder);
@@ -145,7 +189,7 @@ std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
         }
     }
     if (folderTexts.size() == 1) {
-        SearchFolder(FolderPath(folderTexts[0]), entries, byFolderText[folderTexts[0]], found);
+        SearchFolder(FolderPath(folderTexts[0]), entries, byFolderText[folderTexts[0]], wanted, found);
         return found;
     }
 
@@ -164,8 +208,30 @@ std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
         at->second.second.insert(at->second.second.end(), searching.begin(), searching.end());
     }
     for (const auto& [id, folder] : folders)
-        SearchFolder(folder.first, entries, folder.second, found);
+        SearchFolder(folder.first, entries, folder.second, wanted, found);
     return found;
+}
+
+}  // namespace
+
+bool FileSearchFindsFile(const std::string& entry)
+{
+    return Searched(std::span(&entry, 1), Wanted::File)[0];
+}
+
+std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
+{
+    return Searched(entries, Wanted::File);
+}
+
+bool FileSearchFindsFileOrFolder(const std::string& entry)
+{
+    return Searched(std::span(&entry, 1), Wanted::FileOrFolder)[0];
+}
+
+std::vector<bool> FileSearchFindsFilesOrFolders(std::span<const std::string> entries)
+{
+    return Searched(entries, Wanted::FileOrFolder);
 }
 
 #endif

@@ -28,4 +28,15 @@ bool FileSearchFindsFile(const std::string& entry);
 // patterns search read once for all of them (however its path is written).
 std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries);
 
+// True when the entry names anything, a file or a folder: the same search
+// finds something, whatever it is (a link that leads nowhere included), or
+// the entry ends in a separator and, without wildcards, names a folder (the
+// search itself takes no such name). What the window marks as not found is
+// what fails this.
+bool FileSearchFindsFileOrFolder(const std::string& entry);
+
+// FileSearchFindsFileOrFolder for each entry, in order, reading each folder
+// once as FileSearchFindsFiles does.
+std::vector<bool> FileSearchFindsFilesOrFolders(std::span<const std::string> entries);
+
 }  // namespace script

@@ -181,6 +181,34 @@ private slots:
         QCOMPARE(script::FileSearchFindsFile(Entry(entry, Root())), found);
     }
 
+    // What the window marks as not found: entries the same search finds
+    // nothing for, file or folder; a name that ends in a slash is found when
+    // it names a folder. All at once agrees with each alone.
+    void findsFileOrFolder()
+    {
+        const QList<QPair<QByteArray, bool>> cases = {
+            {"plain.txt", true},         {"@/d1/in.txt", true},  {"d1", true},
+            {"@/d1", true},              {"d1/", true},          {"@/", true},
+            {"plain.txt/", false},       {"nothing.txt", false}, {"nothing/", false},
+            {QByteArray(), false},       {QByteArray("d1\0x", 4), false},
+            {"o/*", true},               {"u/*", true},          {"w/a*c", true},
+            {"w/a*b*d", false},          {"v/*", false},         {"nope/*.txt", false},
+            {"d?/in.txt", false},        {"d*/in.txt", false},   {"e*/", false},
+            {"b[1].txt", false},         {"ldl", true},          {"lf", true},
+            {"lf/", true},               {"l/*", true},
+        };
+        CurrentFolder here(Root());
+        std::vector<std::string> entries;
+        for (const auto& [entry, found] : cases) {
+            entries.push_back(Entry(entry, Root()));
+            if (script::FileSearchFindsFileOrFolder(entries.back()) != found)
+                QFAIL(qPrintable("entry \"" + QString::fromUtf8(entry) + "\": expected " + (found ? "found" : "not found")));
+        }
+        const std::vector<bool> together = script::FileSearchFindsFilesOrFolders(entries);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            QCOMPARE(together[i], cases[qsizetype(i)].second);
+    }
+
     // One save searches every entry of the table at once: each line is the
     // one the entry alone gets, in the form its case names.
     void aSaveAgreesWithEachEntryAlone()

@@ -1,7 +1,10 @@
 #include "ui/entry_list_box.h"
 
 #include <QContextMenuEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QMenu>
+
+#include "ui/missing_entry_marks.h"
 
 EntryListBox::EntryListBox(QWidget* parent) : QListWidget(parent) {}
 
@@ -9,6 +12,15 @@ QMenu* EntryListBox::PopupMenu() const
 {
     const QString name = property("popupMenu").toString();
     return name.isEmpty() ? nullptr : window()->findChild<QMenu*>(name);
+}
+
+bool EntryListBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "marksMissingEntries"
+        && property("marksMissingEntries").toBool() && !findChild<MissingEntryMarks*>())
+        new MissingEntryMarks(this);
+    return QListWidget::event(event);
 }
 
 void EntryListBox::mousePressEvent(QMouseEvent* event)

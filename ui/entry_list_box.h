@@ -2,10 +2,18 @@
 #pragma once
 
 #include <QListWidget>
+#include <QStringList>
+
+class QMimeData;
 
 // The popup menu is named by the dynamic property "popupMenu" (the object
 // name of a PopupMenu of the same window), as the stored layout declares it.
 // A right click gives the list the focus and leaves the selection as it is.
+//
+// A list whose layout sets "acceptDrops" takes files and folders dropped from
+// a file manager (entry_list_box_drop.cpp); one whose layout sets the dynamic
+// property "marksMissingEntries" marks the entries that name nothing on disk
+// (MissingEntryMarks).
 class EntryListBox : public QListWidget {
     Q_OBJECT
 
@@ -14,7 +22,21 @@ public:
 
     QMenu* PopupMenu() const;
 
+    // The entries a drop of `data` appends, in its order, each formed as
+    // "Add files" and "Add folder" form theirs: native separators, no
+    // separator at the end (a root keeps its own). Empty unless every item
+    // is a local file or folder.
+    static QStringList DroppedEntries(const QMimeData* data);
+
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool dragTakesAll_ = false;  // the drag over the list now holds only local files
 };
