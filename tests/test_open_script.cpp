@@ -333,13 +333,18 @@ private slots:
                 modal->close();
             }
         });
+        // The user is back in the window (offscreen, nothing gives the focus
+        // back to it when a dialog closes).
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(form.Edit2, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(proposed, path);
         QVERIFY(WindowState(form) == before);
     }
 
     // One .zbrx file dropped outside the files list opens it; on the files
-    // list, several files, or another kind of file, nothing happens.
+    // list it is an entry like any other file; several files, or another
+    // kind of file, change nothing.
     void droppedScript_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -370,18 +375,23 @@ private slots:
         const QPoint at = target->mapTo(&form, target->rect().center());
         // Through the window, as the system delivers a drag: to the widget
         // under the point that takes drops, or the nearest parent that does.
+        // The files list takes a script like any other file, as an entry.
+        SetupSettings listed = form.ReadSettings();
+        listed.FileEntries.push_back(QDir::toNativeSeparators(urls[0].toLocalFile()).toStdString());
         QMimeData mime;
         mime.setUrls(urls);
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.windowHandle(), &enter);
-        QCOMPARE(enter.isAccepted(), opens);
+        QCOMPARE(enter.isAccepted(), opens || onFilesList);
         QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.windowHandle(), &drop);
-        QCOMPARE(drop.isAccepted(), opens);
+        QCOMPARE(drop.isAccepted(), opens || onFilesList);
         QCoreApplication::processEvents();
         QCOMPARE(form.windowTitle(), opens ? StatedCaption + " - " + files[0] : StatedCaption);
         if (opens)
             QVERIFY(form.ReadSettings() == script::ReadSetupScript(urls[0].toLocalFile().toStdString()).Settings);
+        else if (onFilesList)
+            QVERIFY(form.ReadSettings() == listed);
         else
             QVERIFY(WindowState(form) == before);
         QVERIFY(dialogs.messages.isEmpty());
