@@ -80,10 +80,6 @@ private slots:
             for (QCheckBox* check : checks) {
                 QVERIFY2(check->geometry().top() > frame.top(), qPrintable(check->objectName()));
                 QVERIFY2(check->geometry().bottom() < frame.bottom(), qPrintable(check->objectName()));
-                // Known fault: at other scales the scalable stand-in font is
-                // wider, and the longest caption crosses the right line.
-                if (check == form.CheckBox11 && form.devicePixelRatioF() != 1.0)
-                    QEXPECT_FAIL("", "the stand-in font at other scales is wider than the window's font", Continue);
                 QVERIFY2(CaptionEnd(check) < frame.right(), qPrintable(check->objectName()));
                 QVERIFY2(check->width() >= check->sizeHint().width(), qPrintable(check->objectName()));
             }
