@@ -127,11 +127,11 @@ private slots:
             QVERIFY2(w->isVisibleTo(&form) && w->isEnabled(), place.name);
             if (qobject_cast<QLabel*>(w)) {
                 // The window's own font gives the layout's widths to the
-                // pixel; the stand-in at other scales (Liberation Sans) up
-                // to 7 pixels more, never less than 1 pixel fewer.
+                // pixel; the stand-in at other scales (Liberation Sans,
+                // narrowed) within 3 pixels either way.
                 const bool ownFont = QFontInfo(w->font()).family() == "MS Sans Serif";
                 const int wider = w->width() - place.geometry.width();
-                QVERIFY2(ownFont ? wider == 0 : (wider >= -1 && wider <= 7),
+                QVERIFY2(ownFont ? wider == 0 : std::abs(wider) <= 3,
                          qPrintable(QString("%1 is %2 px wide, the layout says %3")
                                         .arg(place.name).arg(w->width()).arg(place.geometry.width())));
                 QCOMPARE(w->height(), place.geometry.height());

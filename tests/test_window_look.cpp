@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QStyleOptionButton>
+#include <cmath>
 #include <QtTest>
 
 #include "gui_test_support.h"
@@ -79,10 +80,6 @@ private slots:
             for (QCheckBox* check : checks) {
                 QVERIFY2(check->geometry().top() > frame.top(), qPrintable(check->objectName()));
                 QVERIFY2(check->geometry().bottom() < frame.bottom(), qPrintable(check->objectName()));
-                // Known fault: at other scales the scalable stand-in font is
-                // wider, and the longest caption crosses the right line.
-                if (check == form.CheckBox11 && form.devicePixelRatioF() != 1.0)
-                    QEXPECT_FAIL("", "the stand-in font at other scales is wider than the window's font", Continue);
                 QVERIFY2(CaptionEnd(check) < frame.right(), qPrintable(check->objectName()));
                 QVERIFY2(check->width() >= check->sizeHint().width(), qPrintable(check->objectName()));
             }
@@ -133,8 +130,11 @@ private slots:
         form.ComboBox1->hidePopup();
     }
 
-    // Each list box draws its whole border: the bottom row of its picture in
-    // the window is the border's colour, as the top row is.
+    // Each list box draws its whole border: between the list's edge and its
+    // inside, among the device rows wholly the list's, a row at the top and
+    // one at the bottom are neither the list's inside nor the window's
+    // background. A list placed on half a device pixel (ListBox3 at 1.5 x)
+    // shows whether its frame lines survive there.
     void listBordersWhole()
     {
         TForm1 form;
@@ -142,17 +142,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage window = form.grab().toImage();
         const qreal ratio = window.devicePixelRatio();
+        const QColor background = form.ClientArea->palette().window().color();
+        const int frameRows = int(std::ceil(ratio)) + 1;
         for (QListWidget* list : {form.ListBox1, form.ListBox2, form.ListBox3, form.ListBox4}) {
             const QRect place(list->mapTo(&form, QPoint(0, 0)), list->size());
             const int middle = int((place.left() + place.width() / 2) * ratio);
             const int top = int(std::ceil(place.top() * ratio));
-            const int bottom = int(std::ceil((place.top() + place.height()) * ratio)) - 1;
+            const int bottom = int(std::floor((place.top() + place.height()) * ratio)) - 1;
             const QColor inside = window.pixelColor(middle, int((place.top() + place.height() / 2) * ratio));
-            const QColor topRow = window.pixelColor(middle, top);
-            const QColor bottomRow = window.pixelColor(middle, bottom);
-            QVERIFY2(topRow != inside, qPrintable(list->objectName() + " top border"));
-            QVERIFY2(bottomRow != inside, qPrintable(list->objectName() + QString(" bottom border: row %1 is %2, inside %3")
-                                                             .arg(bottom).arg(bottomRow.name(), inside.name())));
+            QVERIFY(inside != background);
+            for (const auto& [edge, step] : {std::pair{top, 1}, std::pair{bottom, -1}}) {
+                QStringList rows;
+                bool line = false;
+                for (int i = 0; i < frameRows; ++i) {
+                    const QColor shown = window.pixelColor(middle, edge + i * step);
+                    line = line || (shown != inside && shown != background);
+                    rows << QString("%1 %2").arg(edge + i * step).arg(shown.name());
+                }
+                QVERIFY2(line, qPrintable(QString("%1 %2 border missing: rows %3; inside %4, background %5")
+                                              .arg(list->objectName(), step > 0 ? "top" : "bottom", rows.join(", "),
+                                                   inside.name(), background.name())));
+            }
         }
     }
 };

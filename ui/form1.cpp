@@ -16,6 +16,7 @@
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
 #include "ui/text_conversion.h"
+#include "ui/whole_pixel_frame.h"
 
 TForm1* Form1 = nullptr;
 QString LicenseFileName;
@@ -88,6 +89,11 @@ void TForm1::FitCaptionsToFont()
     QAbstractItemView* presets = ComboBox1->view();
     presets->setMinimumWidth(presets->sizeHintForColumn(0) + 2 * presets->frameWidth()
                              + presets->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, presets));
+    // At a scale of 1.5 a list's edge can fall between two device pixels:
+    // its frame is drawn on the whole pixels within.
+    auto* wholePixelFrame = new WholePixelFrame(this);
+    for (QListWidget* list : ClientArea->findChildren<QListWidget*>())
+        list->installEventFilter(wholePixelFrame);
 }
 
 void TForm1::NameMenuSeparators()
