@@ -348,6 +348,15 @@ private slots:
         QTest::newRow("ListBox1 every other") << "ListBox1" << files << QList<int>{4, 0, 2}
                                               << QStringList{"e1", "e3", "e5"};
         QTest::newRow("ListBox1 all") << "ListBox1" << files << QList<int>{0, 1, 2, 3, 4, 5} << QStringList{};
+        // Twenty separate ranges, more than are removed range by range: the
+        // list is rebuilt from the kept entries, still in their order.
+        QList<int> everyOther;
+        QStringList odd;
+        for (int row = 0; row < 40; row += 2) {
+            everyOther << row;
+            odd << QString("e%1").arg(row + 1);
+        }
+        QTest::newRow("ListBox1 every other of 40") << "ListBox1" << files << everyOther << odd;
     }
 
     void deleteSelected()
@@ -361,7 +370,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto* box = form.findChild<EntryListBox*>(list);
         box->clear();
-        const int entries = list == "ListBox1" ? 6 : 4;
+        const int entries = int(kept.size() + clicks.size());  // each row is clicked once at most
         for (int i = 0; i < entries; ++i)
             box->addItem(QString("e%1").arg(i));
         for (int i = 0; i < clicks.size(); ++i)

@@ -52,10 +52,10 @@ void DeleteSelected(QListWidget* list)
         selection->clear();
         return;
     }
-    std::sort(ranges.begin(), ranges.end());
 
     const int count = list->count();
     if (ranges.size() <= FewRanges) {
+        std::sort(ranges.begin(), ranges.end());
         selection->clear();
         // Downwards, so that a removal never shifts a range still to be removed.
         for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
@@ -65,7 +65,8 @@ void DeleteSelected(QListWidget* list)
         // cost rows x ranges; taking the kept entries out and putting them
         // back costs each entry once. The entries are plain texts. The view is
         // not told of each selected range as the list is emptied: emptying
-        // repaints it whole anyway.
+        // repaints it whole anyway. The ranges are marked in the order the
+        // selection holds them: no order is needed to mark them.
         std::vector<bool> removed(size_t(count), false);
         for (const auto& [top, height] : ranges)
             std::fill_n(removed.begin() + top, height, true);
