@@ -1,0 +1,130 @@
+// Reading a script back: script::ReadSetupScript against script::WriteSetupScript
+// writing the same script, the two run by turns (bench/paired.h). The target:
+// reading costs at most 1.5 x writing.
+//
+// Each size gets its own tree of real files and folders, made once: a third
+// of the files-list entries are files, a third folders, a third names that do
+// not exist, all as absolute paths, so that the writer meets both [FILES]
+// forms. Before timing, the script is written and read once; the size is
+// reported as an error unless reading gives the settings back with no line
+// left over.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/paired.h"
+#include "script/script_reader.h"
+#include "script/script_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int EntriesPerFolder = 1000;  // keeps every folder of the tree small
+
+fs::path BenchRoot()
+{
+    static const fs::path root = [] {
+        std::string pattern = (fs::temp_directory_path() / "zebrix-read-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        return fs::path(pattern);
+    }();
+    return root;
+}
+
+struct ReadCase {
+    script::SetupSettings settings;
+    fs::path readFile;   // written once, read in every iteration
+    fs::path writeFile;  // written in every iteration
+    const char* fault = nullptr;
+};
+
+const ReadCase& Prepared(int count)
+{
+    static std::map<int, std::unique_ptr<ReadCase>> cases;
+    auto& slot = cases[count];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<ReadCase>();
+    ReadCase& c = *slot;
+    const fs::path tree = BenchRoot() / std::to_string(count);
+    c.readFile = tree / "read.zbrx";
+    c.writeFile = tree / "write.zbrx";
+    c.settings.FileEntries.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const fs::path folder = tree / ("part" + std::to_string(i / EntriesPerFolder));
+        fs::create_directories(folder);
+        const std::string n = std::to_string(i);
+        fs::path entry;
+        switch (i % 3) {
+        case 0:
+            entry = folder / ("file" + n + ".dat");
+            std::ofstream(entry) << n;
+            break;
+        case 1:
+            entry = folder / ("folder" + n);
+            fs::create_directory(entry);
+            break;
+        default:
+            entry = folder / ("missing" + n + ".dat");
+            break;
+        }
+        c.settings.FileEntries.push_back(entry.string());
+    }
+    script::WriteSetupScript(c.readFile, c.settings);
+    const script::ReadScriptResult back = script::ReadSetupScript(c.readFile);
+    if (!back.UnkeptLines.empty())
+        c.fault = "reading left lines over";
+    else if (!(back.Settings == c.settings))
+        c.fault = "reading did not give the settings back";
+    return c;
+}
+
+void BM_Read(benchmark::State& state)
+{
+    const ReadCase& c = Prepared(int(state.range(0)));
+    if (c.fault) {
+        state.SkipWithError(c.fault);
+        return;
+    }
+    std::size_t entries = 0;
+    RunPaired(
+        state,
+        [&] {
+            return TimeOf([&] {
+                const script::ReadScriptResult result = script::ReadSetupScript(c.readFile);
+                entries = result.Settings.FileEntries.size();
+                benchmark::DoNotOptimize(entries);
+            });
+        },
+        [&] { return TimeOf([&] { script::WriteSetupScript(c.writeFile, c.settings); }); });
+    if (entries != c.settings.FileEntries.size())
+        state.SkipWithError("a read lost entries");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_Read)->Name("read")->Arg(10000)->Arg(100000)->UseManualTime()->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove_all(BenchRoot(), ignored);
+    return 0;
+}

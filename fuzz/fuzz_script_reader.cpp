@@ -1,0 +1,361 @@
+// libFuzzer target: the script reader. Each input is used twice.
+//
+// As a script: ParseSetupScript either refuses it with a ScriptFormatError
+// that names a line of the input, or returns settings and unkept lines that
+// are lines of the input, in order, with their numbers. Settings read from
+// any script save and read back to the same settings, and save again to the
+// same bytes.
+//
+// As random settings (through FuzzedDataProvider): texts without CR, LF or
+// NUL; write, read, write gives the same bytes and read gives the settings
+// back, with no unkept line.
+//
+// Where [FILES] entries are in the file form and among the entries the reader
+// documents as not coming back exactly, only lines of [FILES] may differ and
+// the settings are not compared; likewise the settings (not the bytes) of a
+// list holding an empty entry followed by the header that ends the list.
+//
+// The writer asks the file system about each [FILES] entry, so the target
+// works in a fresh folder of its own (under $TMPDIR, else /tmp, removed on a
+// normal exit) holding "tree/sub/file.txt" and the folder "tree/folder".
+// Entries with a slash and a wildcard could walk the whole file system: the
+// saving part is skipped for them. Relative paths on the command line are
+// made absolute first; crash files land in the folder the run was started
+// from unless -artifact_prefix says otherwise.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <limits.h>
+#include <unistd.h>
+
+#include "script/file_names.h"
+#include "script/file_search.h"
+#include "script/script_reader.h"
+#include "script/script_writer.h"
+
+namespace {
+
+constexpr std::size_t MaxInputSize = 16 * 1024;
+constexpr auto npos = std::string_view::npos;
+
+[[noreturn]] void Broken(const char* condition, int line)
+{
+    std::fprintf(stderr, "fuzz_script_reader.cpp:%d: broken: %s\n", line, condition);
+    __builtin_trap();
+}
+
+#define CHECK(condition)                  \
+    do {                                  \
+        if (!(condition))                 \
+            Broken(#condition, __LINE__); \
+    } while (false)
+
+// ---- What may not come back exactly (see script_reader.cpp). ----
+
+bool FileFormComesBack(const std::string& entry)
+{
+    const auto d = entry.find_last_of(script::FileNameDelimiters);
+    if (d == std::string::npos)
+        return true;
+    const std::string folder = entry.substr(0, d);
+    const std::string name = entry.substr(d + 1);
+    if (folder.empty() || entry[d] == ':')
+        return false;
+    const bool slashOnly = folder.find('/') != npos && folder.find('\\') == npos;
+    if (entry[d] != (slashOnly ? '/' : '\\'))
+        return false;
+    const auto last = folder.find_last_of("\\:/");
+    const std::string tail = folder.substr(last == npos ? 0 : last + 1) + ",0," + name;
+    return tail.find(",0,") == tail.size() - name.size() - 3;
+}
+
+bool FilesComeBack(const script::SetupSettings& s)
+{
+    for (const auto& entry : s.FileEntries)
+        if (script::FileSearchFindsFile(entry) && !FileFormComesBack(entry))
+            return false;
+    return true;
+}
+
+bool MayEndEarly(const std::vector<std::string>& entries, std::string_view nextHeader)
+{
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (entries[i] == nextHeader && entries[i - 1].empty())
+            return true;
+    return false;
+}
+
+bool ListsComeBack(const script::SetupSettings& s)
+{
+    return !MayEndEarly(s.ShortcutEntries, "[REGISTRY]") && !MayEndEarly(s.AssociationEntries, "[EXECUTE]");
+}
+
+bool SafeToSave(const script::SetupSettings& s)
+{
+    for (const auto& entry : s.FileEntries)
+        if (entry.find('/') != npos && entry.find_first_of("*?[") != npos)
+            return false;
+    return true;
+}
+
+// ---- Saving and comparing. ----
+
+std::string Save(const script::SetupSettings& settings, const char* name)
+{
+    script::WriteSetupScript(name, settings);
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string_view> CrLfLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto end = text.find("\r\n", start);
+        CHECK(end != npos);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Both saved from settings that differ at most in [FILES] entries.
+void CheckOnlyFilesDiffer(std::string_view a, std::string_view b)
+{
+    const auto x = CrLfLines(a);
+    const auto y = CrLfLines(b);
+    CHECK(x.size() == y.size());
+    std::size_t files = 0;
+    while (x[files] != "[FILES]")
+        ++files;
+    std::size_t build = files;
+    while (x[build] != "[BUILD]")
+        ++build;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        CHECK(x[i] == y[i] || (i > files && i < build));
+}
+
+// Save, read back, save again.
+void CheckRoundTrip(const script::SetupSettings& s)
+{
+    if (!SafeToSave(s))
+        return;
+    const std::string first = Save(s, "first.zbrx");
+    const script::ReadScriptResult back = script::ParseSetupScript(first);
+    CHECK(back.UnkeptLines.empty());
+    const std::string second = Save(back.Settings, "second.zbrx");
+    if (!FilesComeBack(s)) {
+        CheckOnlyFilesDiffer(first, second);
+        return;
+    }
+    CHECK(second == first);
+    if (ListsComeBack(s))
+        CHECK(back.Settings == s);
+}
+
+// ---- The input as a script. ----
+
+// The input's lines as a reader of text sees them: split at LF, a CR before
+// it dropped, a last line without an end counted.
+std::vector<std::string_view> InputLines(std::string_view input)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < input.size();) {
+        const auto end = input.find('\n', start);
+        std::string_view line = input.substr(start, end == npos ? npos : end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end == npos ? input.size() : end + 1;
+    }
+    return lines;
+}
+
+bool HoldsLineBreak(const std::string& text)
+{
+    return text.find_first_of("\r\n") != npos;
+}
+
+void CheckAsScript(std::string_view input)
+{
+    const auto lines = InputLines(input);
+    script::ReadScriptResult result;
+    try {
+        result = script::ParseSetupScript(input);
+    } catch (const script::ScriptFormatError& e) {
+        const std::string prefix = "Not a setup script: line " + std::to_string(e.line()) + ": ";
+        CHECK(std::string_view(e.what()).starts_with(prefix));
+        CHECK(e.line() >= 1 && e.line() <= std::max<std::size_t>(lines.size(), 1));
+        return;
+    }
+    CHECK(input.find('\0') == npos);
+    CHECK(!lines.empty() && lines[0] == "[MACROSES]");
+    std::size_t previous = 1;
+    for (const auto& unkept : result.UnkeptLines) {
+        CHECK(unkept.LineNumber > previous && unkept.LineNumber <= lines.size());
+        CHECK(unkept.Text == lines[unkept.LineNumber - 1]);
+        previous = unkept.LineNumber;
+    }
+
+    // No setting read can hold a line break; saved, they read back the same.
+    const script::SetupSettings& s = result.Settings;
+    for (const std::string* text : {&s.ProductShortName, &s.ProductVersion, &s.InstallPath, &s.ShortcutsFolder,
+                                    &s.ShortcutsGroup, &s.HomePageUrl, &s.LicenseFileName, &s.ReadmeFileName})
+        CHECK(!HoldsLineBreak(*text));
+    for (const auto* list : {&s.FileEntries, &s.ShortcutEntries, &s.ExecuteEntries, &s.AssociationEntries})
+        for (const auto& entry : *list)
+            CHECK(!HoldsLineBreak(entry));
+    CheckRoundTrip(s);
+}
+
+// ---- The input as random settings. ----
+
+std::string Text(FuzzedDataProvider& data)
+{
+    std::string text = data.ConsumeRandomLengthString(64);
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    return text;
+}
+
+void ConsumeList(FuzzedDataProvider& data, std::vector<std::string>& list)
+{
+    list.clear();
+    for (int n = data.ConsumeIntegralInRange(0, 6); n > 0; --n)
+        list.push_back(Text(data));
+}
+
+script::SetupSettings RandomSettings(FuzzedDataProvider& data)
+{
+    script::SetupSettings s;
+    for (std::string* text : {&s.ProductShortName, &s.ProductVersion, &s.InstallPath, &s.ShortcutsFolder,
+                              &s.ShortcutsGroup, &s.HomePageUrl, &s.LicenseFileName, &s.ReadmeFileName})
+        *text = Text(data);
+    for (bool* flag : {&s.AddUrl, &s.DialogPages.Language, &s.DialogPages.InstallWelcome,
+                       &s.DialogPages.LicenseAgreement, &s.DialogPages.Readme, &s.DialogPages.DestinationFolder,
+                       &s.DialogPages.ShortcutsFolder, &s.DialogPages.ReadyToInstall, &s.DialogPages.SetupComplete,
+                       &s.CreateProgramGroup, &s.CreateDesktopShortcuts, &s.CreateQuickLaunchShortcut})
+        *flag = data.ConsumeBool();
+    ConsumeList(data, s.FileEntries);
+    ConsumeList(data, s.ShortcutEntries);
+    ConsumeList(data, s.ExecuteEntries);
+    ConsumeList(data, s.AssociationEntries);
+    return s;
+}
+
+// ---- The working folder and the command line made absolute. ----
+
+std::filesystem::path g_workFolder;
+std::vector<std::string> g_arguments;
+std::vector<char*> g_argumentPointers;
+
+void RemoveWorkFolder()
+{
+    std::error_code ignored;
+    if (!g_workFolder.empty())
+        std::filesystem::remove_all(g_workFolder, ignored);
+}
+
+std::string Absolute(const std::string& origin, std::string_view path)
+{
+    return path.empty() || path.front() == '/' ? std::string(path) : origin + "/" + std::string(path);
+}
+
+std::string AbsoluteList(const std::string& origin, std::string_view list)
+{
+    std::string result;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (start > 0)
+            result += ',';
+        result += Absolute(origin, list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return result;
+}
+
+void MakeAbsolute(int* argc, char*** argv)
+{
+    char here[PATH_MAX];
+    if (::getcwd(here, sizeof here) == nullptr) {
+        std::perror("getcwd");
+        std::exit(1);
+    }
+    const std::string origin = here;
+
+    bool hasArtifactPrefix = false;
+    for (int i = 0; i < *argc; ++i) {
+        std::string argument = (*argv)[i];
+        if (i > 0 && !argument.starts_with("-")) {
+            argument = Absolute(origin, argument);
+        } else {
+            for (std::string_view flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
+                if (argument.starts_with(flag))
+                    argument = std::string(flag) + Absolute(origin, std::string_view(argument).substr(flag.size()));
+            }
+            constexpr std::string_view seeds = "-seed_inputs=";
+            if (argument.starts_with(seeds) && !argument.starts_with("-seed_inputs=@"))
+                argument = std::string(seeds) + AbsoluteList(origin, std::string_view(argument).substr(seeds.size()));
+            hasArtifactPrefix = hasArtifactPrefix || argument.starts_with("-artifact_prefix=");
+        }
+        g_arguments.push_back(argument);
+    }
+    if (!hasArtifactPrefix)
+        g_arguments.push_back("-artifact_prefix=" + origin + "/");
+    for (auto& argument : g_arguments)
+        g_argumentPointers.push_back(argument.data());
+    g_argumentPointers.push_back(nullptr);
+    *argc = static_cast<int>(g_arguments.size());
+    *argv = g_argumentPointers.data();
+}
+
+void EnterWorkFolder()
+{
+    namespace fs = std::filesystem;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zebrix-fuzz-reader.XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0) {
+        std::perror(pattern.c_str());
+        std::exit(1);
+    }
+    g_workFolder = pattern;
+    std::atexit(RemoveWorkFolder);
+
+    fs::create_directories("tree/sub");
+    fs::create_directories("tree/folder");
+    std::ofstream("tree/sub/file.txt") << "fixture\n";
+    std::fprintf(stderr, "fuzz_script_reader: working in %s\n", pattern.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    MakeAbsolute(argc, argv);
+    EnterWorkFolder();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > MaxInputSize)
+        return -1;  // not added to the corpus
+    CheckAsScript(std::string_view(reinterpret_cast<const char*>(data), size));
+    FuzzedDataProvider provider(data, size);
+    CheckRoundTrip(RandomSettings(provider));
+    return 0;
+}
