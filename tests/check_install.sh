@@ -1,13 +1,15 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks the installed tree: the
-# program, the icon in every size, and the desktop entry that names both.
+# program, the icon in every size, the desktop entry that names both, and the
+# command-line tool with its man page.
 #
-#   check_install.sh <cmake> <build dir> [<config>]
+#   check_install.sh <cmake> <build dir> [<config> [with-cli]]
 set -u
 
 cmake=$1
 build=$2
 config=${3:-}
+with_cli=${4:-}
 
 failures=0
 fail() {
@@ -101,6 +103,29 @@ else
                    fail "Exec=$exec_line does not name an installed program in bin" ;;
         esac
     fi
+fi
+
+# The command-line tool, and its man page made from its --help.
+tool="$prefix/bin/zebrix-script"
+if [ "$with_cli" != with-cli ]; then
+    :  # built without the tool
+elif [ ! -f "$tool" ] || [ ! -x "$tool" ]; then
+    fail "$tool is missing or not executable"
+elif ! "$tool" --version | grep -q '^zebrix-script '; then
+    fail "$tool --version does not name the program"
+fi
+man_page="$prefix/share/man/man1/zebrix-script.1.gz"
+if [ "$with_cli" != with-cli ]; then
+    :
+elif [ ! -f "$man_page" ]; then
+    fail "$man_page is missing"
+else
+    page=$(gzip -dc "$man_page") || fail "$man_page is not gzip"
+    echo "$page" | grep -q '^\.TH ZEBRIX-SCRIPT "1"' || fail "$man_page has no .TH ZEBRIX-SCRIPT 1 header"
+    # Texts of --help as the man page writes them (a minus as \-).
+    for text in 'zebrix\-script new' 'DialogPages.SetupComplete' 'drop\-unkept' '.SH "EXIT STATUS"'; do
+        echo "$page" | grep -q -F -- "$text" || fail "$man_page does not carry '$text' from --help"
+    done
 fi
 
 if [ "$failures" -ne 0 ]; then
