@@ -123,7 +123,7 @@ else
     page=$(gzip -dc "$man_page") || fail "$man_page is not gzip"
     echo "$page" | grep -q '^\.TH ZEBRIX-SCRIPT "1"' || fail "$man_page has no .TH ZEBRIX-SCRIPT 1 header"
     # Texts of --help as the man page writes them (a minus as \-).
-    for text in 'zebrix\-script new' 'DialogPages.SetupComplete' 'drop\-unkept' '.SH "EXIT STATUS"'; do
+    for text in 'zebrix\-script new' 'DialogPages.SetupComplete' 'drop\-unkept' '.SS "Exit status:"'; do
         echo "$page" | grep -q -F -- "$text" || fail "$man_page does not carry '$text' from --help"
     done
 fi
