@@ -1,14 +1,16 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks the installed tree: the
 # program, the icon in every size, the desktop entry that names both, and the
-# file type of setup scripts that the desktop entry opens.
+# file type of setup scripts that the desktop entry opens, and the
+# command-line tool with its man page.
 #
-#   check_install.sh <cmake> <build dir> [<config>]
+#   check_install.sh <cmake> <build dir> [<config> [with-cli]]
 set -u
 
 cmake=$1
 build=$2
 config=${3:-}
+with_cli=${4:-}
 
 failures=0
 fail() {
@@ -132,6 +134,29 @@ else
         grep -qx "MimeType=$mime_type;" "$desktop" || fail "$desktop does not name $mime_type"
         grep -qx "Exec=GUI_ZEBRIX %f" "$desktop" || fail "$desktop does not pass the file to open"
     fi
+fi
+
+# The command-line tool, and its man page made from its --help.
+tool="$prefix/bin/zebrix-script"
+if [ "$with_cli" != with-cli ]; then
+    :  # built without the tool
+elif [ ! -f "$tool" ] || [ ! -x "$tool" ]; then
+    fail "$tool is missing or not executable"
+elif ! "$tool" --version | grep -q '^zebrix-script '; then
+    fail "$tool --version does not name the program"
+fi
+man_page="$prefix/share/man/man1/zebrix-script.1.gz"
+if [ "$with_cli" != with-cli ]; then
+    :
+elif [ ! -f "$man_page" ]; then
+    fail "$man_page is missing"
+else
+    page=$(gzip -dc "$man_page") || fail "$man_page is not gzip"
+    echo "$page" | grep -q '^\.TH ZEBRIX-SCRIPT "1"' || fail "$man_page has no .TH ZEBRIX-SCRIPT 1 header"
+    # Texts of --help as the man page writes them (a minus as \-).
+    for text in 'zebrix\-script new' 'DialogPages.SetupComplete' 'drop\-unkept' '.SS "Exit status:"'; do
+        echo "$page" | grep -q -F -- "$text" || fail "$man_page does not carry '$text' from --help"
+    done
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -1,0 +1,28 @@
+// What the command line asks for, read with CLI11.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/setting_changes.h"
+
+namespace cli {
+
+enum class Verb { Help, Version, New, Edit, Show };
+
+struct Invocation {
+    Verb verb = Verb::Help;
+    std::string file;                   // OUT.zbrx of new, IN.zbrx of edit and show
+    std::optional<std::string> output;  // -o of edit
+    bool dropUnkept = false;            // --drop-unkept of edit
+    bool json = false;                  // --json of show
+    std::vector<Change> changes;        // of new and edit, in the order given
+};
+
+// Reads the arguments after the program name, response files already
+// expanded. --help (also after a command) and --version give their verbs;
+// anything that is not the interface raises UsageError.
+Invocation ParseCommandLine(std::vector<std::string> arguments);
+
+}  // namespace cli

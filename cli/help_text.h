@@ -1,0 +1,15 @@
+// The texts of --help and --version; the man page is made from them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The program's name as its messages and its help give it.
+inline constexpr std::string_view ProgramName = "zebrix-script";
+
+std::string_view HelpText();
+std::string VersionText();
+
+}  // namespace cli

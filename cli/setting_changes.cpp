@@ -1,0 +1,120 @@
+#include "cli/setting_changes.h"
+
+#include <string_view>
+
+#include "cli/failures.h"
+
+namespace cli {
+
+namespace {
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+bool ParseFlag(std::string_view value, bool& flag)
+{
+    if (value == "1" || value == "true" || value == "on")
+        flag = true;
+    else if (value == "0" || value == "false" || value == "off")
+        flag = false;
+    else
+        return false;
+    return true;
+}
+
+void CheckSet(Change& change)
+{
+    std::string& argument = change.text;
+    const auto equals = argument.find('=');
+    if (equals == std::string::npos)
+        throw UsageError("--set " + Quoted(argument) + ": missing '=' (give NAME=VALUE)");
+    const std::string_view name(argument.data(), equals);
+    const SettingName* setting = FindSetting(name);
+    if (!setting)
+        throw UsageError("--set: unknown NAME " + Quoted(name) + " (see --help for the names)");
+    if (setting->kind == SettingKind::List)
+        throw UsageError("--set: " + std::string(name) + " is a list: use --add " + std::string(name) +
+                         "=ENTRY or --clear " + std::string(name));
+    if (setting->kind == SettingKind::Flag &&
+        !ParseFlag(std::string_view(argument).substr(equals + 1), change.flag))
+        throw UsageError("--set " + Quoted(argument) + ": " + std::string(name) +
+                         " is a flag: give 1 or 0 (also true/false, on/off)");
+    change.setting = setting;
+    argument.erase(0, equals + 1);
+}
+
+const SettingName* FindList(std::string_view name, const char* option)
+{
+    const SettingName* setting = FindSetting(name);
+    if (!setting || setting->kind != SettingKind::List)
+        throw UsageError(std::string(option) + ": unknown LIST " + Quoted(name) +
+                         " (FileEntries, ShortcutEntries, ExecuteEntries or AssociationEntries)");
+    return setting;
+}
+
+void CheckAdd(Change& change)
+{
+    std::string& argument = change.text;
+    const auto equals = argument.find('=');
+    if (equals == std::string::npos)
+        throw UsageError("--add " + Quoted(argument) + ": missing '=' (give LIST=ENTRY)");
+    change.setting = FindList(std::string_view(argument.data(), equals), "--add");
+    argument.erase(0, equals + 1);
+}
+
+}  // namespace
+
+void CheckChanges(std::vector<Change>& changes)
+{
+    for (Change& change : changes) {
+        switch (change.kind) {
+        case ChangeKind::Set:
+            CheckSet(change);
+            break;
+        case ChangeKind::Add:
+            CheckAdd(change);
+            break;
+        case ChangeKind::Clear:
+            change.setting = FindList(change.text, "--clear");
+            change.text.clear();
+            break;
+        }
+    }
+}
+
+void ApplyChanges(std::vector<Change>&& changes, script::SetupSettings& settings)
+{
+    // Room for every entry at once: a long list of --add grows no list twice.
+    for (const SettingName& setting : AllSettings())
+        if (setting.kind == SettingKind::List) {
+            std::size_t adds = 0;
+            for (const Change& change : changes)
+                adds += change.kind == ChangeKind::Add && change.setting == &setting;
+            auto& list = ListOf(setting, settings);
+            if (adds > 0)
+                list.reserve(list.size() + adds);
+        }
+
+    for (Change& change : changes) {
+        const SettingName& setting = *change.setting;
+        switch (change.kind) {
+        case ChangeKind::Set:
+            if (setting.kind == SettingKind::Flag)
+                FlagOf(setting, settings) = change.flag;
+            else
+                TextOf(setting, settings) = std::move(change.text);
+            break;
+        case ChangeKind::Add:
+            ListOf(setting, settings).push_back(std::move(change.text));
+            break;
+        case ChangeKind::Clear:
+            ListOf(setting, settings).clear();
+            break;
+        }
+    }
+    changes.clear();
+}
+
+}  // namespace cli

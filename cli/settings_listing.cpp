@@ -1,0 +1,101 @@
+#include "cli/settings_listing.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cli/setting_names.h"
+
+namespace cli {
+
+namespace {
+
+bool IsUtf8(const std::string& text)
+{
+    // The JSON writer's own check: its strict mode refuses invalid UTF-8.
+    try {
+        (void)nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
+bool IsAscii(const std::string& text)
+{
+    for (const unsigned char c : text)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+// The text as UTF-8: unchanged when it is UTF-8 already, else read as Latin-1.
+std::string AsUtf8(const std::string& text)
+{
+    if (IsAscii(text) || IsUtf8(text))
+        return text;
+    std::string utf8;
+    utf8.reserve(text.size() * 2);
+    for (const unsigned char c : text) {
+        if (c < 0x80) {
+            utf8 += char(c);
+        } else {
+            utf8 += char(0xC0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+}  // namespace
+
+std::string SettingsAsText(const script::SetupSettings& settings)
+{
+    std::string text;
+    for (const SettingName& setting : AllSettings()) {
+        switch (setting.kind) {
+        case SettingKind::Text:
+            text.append(setting.name).append("=").append(TextOf(setting, settings)).append("\n");
+            break;
+        case SettingKind::Flag:
+            text.append(setting.name).append(FlagOf(setting, settings) ? "=1\n" : "=0\n");
+            break;
+        case SettingKind::List: {
+            const auto& entries = ListOf(setting, settings);
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                text.append(setting.name)
+                    .append("[")
+                    .append(std::to_string(i))
+                    .append("]=")
+                    .append(entries[i])
+                    .append("\n");
+            break;
+        }
+        }
+    }
+    return text;
+}
+
+std::string SettingsAsJson(const script::SetupSettings& settings)
+{
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const SettingName& setting : AllSettings()) {
+        const std::string name(setting.name);
+        switch (setting.kind) {
+        case SettingKind::Text:
+            object[name] = AsUtf8(TextOf(setting, settings));
+            break;
+        case SettingKind::Flag:
+            object[name] = FlagOf(setting, settings);
+            break;
+        case SettingKind::List: {
+            nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+            for (const std::string& entry : ListOf(setting, settings))
+                entries.push_back(AsUtf8(entry));
+            object[name] = std::move(entries);
+            break;
+        }
+        }
+    }
+    return object.dump(2, ' ', true) + "\n";
+}
+
+}  // namespace cli
