@@ -176,7 +176,7 @@ void BM_New(benchmark::State& state)
         [&] { return TimeOf([&] { script::WriteSetupScript(c.libraryOut, c.settings); }); });
     if (failed)
         state.SkipWithError("zebrix-script new failed during the timing");
-    state.counters["target"] = Target;
+    SetRatioTarget(state, Target);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -199,7 +199,7 @@ void BM_Edit(benchmark::State& state)
         });
     if (failed)
         state.SkipWithError("zebrix-script edit failed during the timing");
-    state.counters["target"] = Target;
+    SetRatioTarget(state, Target);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

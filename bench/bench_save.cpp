@@ -370,7 +370,7 @@ void BM_SaveWildcards(benchmark::State& state)
         state, [&] { return TimeOf([&] { script::WriteSetupScript(w.scriptFile, w.settings); }); },
         [&] { return TimeOf([&] { listed += ListFolder(w.folder); }); });
     benchmark::DoNotOptimize(listed);
-    state.counters["target"] = 1.5;  // the ratio the benchmark runner judges
+    SetRatioTarget(state, 1.5);
 }
 
 BENCHMARK(BM_SaveWildcards)->Name("save_wildcards")->Arg(100000)->UseManualTime()->MinTime(1.0)
