@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include "script/entry_forms.h"
+#include "fuzz/fuzz_work_folder.h"
 #include "script/file_names.h"
 #include "script/file_search.h"
 #include "script/name_patterns.h"
@@ -262,83 +263,12 @@ void CheckNameMatch(std::string_view pattern, std::string_view name)
         CHECK(script::MatchesNamePattern(pattern, name) == PlainMatch(pattern, name));
 }
 
-// ---- The working folder and the command line made absolute. ----
-
-std::filesystem::path g_workFolder;
-std::vector<std::string> g_arguments;
-std::vector<char*> g_argumentPointers;
-
-void RemoveWorkFolder()
-{
-    std::error_code ignored;
-    if (!g_workFolder.empty())
-        std::filesystem::remove_all(g_workFolder, ignored);
-}
-
-std::string Absolute(const std::string& origin, std::string_view path)
-{
-    return path.empty() || path.front() == '/' ? std::string(path) : origin + "/" + std::string(path);
-}
-
-std::string AbsoluteList(const std::string& origin, std::string_view list)
-{
-    std::string result;
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        if (start > 0)
-            result += ',';
-        result += Absolute(origin, list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return result;
-}
-
-void MakeAbsolute(int* argc, char*** argv)
-{
-    char here[PATH_MAX];
-    if (::getcwd(here, sizeof here) == nullptr) {
-        std::perror("getcwd");
-        std::exit(1);
-    }
-    const std::string origin = here;
-
-    bool hasArtifactPrefix = false;
-    for (int i = 0; i < *argc; ++i) {
-        std::string argument = (*argv)[i];
-        if (i > 0 && !argument.starts_with("-")) {
-            argument = Absolute(origin, argument);
-        } else {
-            for (std::string_view flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
-                if (argument.starts_with(flag))
-                    argument = std::string(flag) + Absolute(origin, std::string_view(argument).substr(flag.size()));
-            }
-            constexpr std::string_view seeds = "-seed_inputs=";
-            if (argument.starts_with(seeds) && !argument.starts_with("-seed_inputs=@"))
-                argument = std::string(seeds) + AbsoluteList(origin, std::string_view(argument).substr(seeds.size()));
-            hasArtifactPrefix = hasArtifactPrefix || argument.starts_with("-artifact_prefix=");
-        }
-        g_arguments.push_back(argument);
-    }
-    if (!hasArtifactPrefix)
-        g_arguments.push_back("-artifact_prefix=" + origin + "/");
-    for (auto& argument : g_arguments)
-        g_argumentPointers.push_back(argument.data());
-    g_argumentPointers.push_back(nullptr);
-    *argc = static_cast<int>(g_arguments.size());
-    *argv = g_argumentPointers.data();
-}
+// ---- The working folder and its fixture. ----
 
 void EnterWorkFolder()
 {
     namespace fs = std::filesystem;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zebrix-fuzz.XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0) {
-        std::perror(pattern.c_str());
-        std::exit(1);
-    }
-    g_workFolder = pattern;
-    std::atexit(RemoveWorkFolder);
+    const std::string pattern = fuzz_work_folder::EnterNewFolder("zebrix-fuzz");
 
     fs::create_directories("fixture/folder");
     std::ofstream("fixture/file.txt") << "fixture\n";
@@ -353,7 +283,7 @@ void EnterWorkFolder()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    MakeAbsolute(argc, argv);
+    fuzz_work_folder::MakeAbsolute(argc, argv);
     EnterWorkFolder();
     return 0;
 }

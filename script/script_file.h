@@ -49,7 +49,9 @@ private:
     int descriptor_ = -1;  // where the lines go
     int target_ = -1;      // the named file, open for writing
     bool staged_ = false;
+#ifdef _WIN32
     bool deleteOnClose_ = false;  // the staging file goes when its last handle closes
+#endif
     std::filesystem::path replaced_;  // the file the staging file replaces
     std::filesystem::path staging_;   // the staging file's name, once it has one
     std::string buffer_;
