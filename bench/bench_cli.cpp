@@ -44,14 +44,7 @@ constexpr double Target = 1.3;
 
 fs::path BenchRoot()
 {
-    static const fs::path root = [] {
-        std::string pattern = (fs::temp_directory_path() / "zebrix-cli-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        return fs::path(pattern);
-    }();
+    static const fs::path root = NewBenchFolder("zebrix-cli");
     return root;
 }
 

@@ -43,14 +43,7 @@ constexpr int EntriesPerFolder = 1000;  // keeps every folder of the tree small
 
 fs::path BenchRoot()
 {
-    static const fs::path root = [] {
-        std::string pattern = (fs::temp_directory_path() / "zebrix-save-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        return fs::path(pattern);
-    }();
+    static const fs::path root = NewBenchFolder("zebrix-save");
     return root;
 }
 

@@ -2,6 +2,12 @@
 // so that both meet the same machine load; the ratio comes from the same run.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <stdlib.h>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +28,19 @@ struct Timed {
         return *this;
     }
 };
+
+
+// A fresh folder for a benchmark's files under the system's temporary
+// folder, named from `prefix`; the program ends if none can be made.
+inline std::filesystem::path NewBenchFolder(const char* prefix)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return pattern;
+}
 
 inline double ThreadCpuSeconds()
 {
