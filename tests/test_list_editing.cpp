@@ -317,46 +317,67 @@ private slots:
     }
 
     // Delete selected, with entries picked by mouse clicks (Ctrl+click adds
-    // one in the files list) and the command chosen from the list's own menu:
-    // exactly the picked entries go, nothing is selected afterwards, and a
-    // second delete removes nothing.
+    // one in the files list, Shift+click takes every row up to it) and the
+    // command chosen from the list's own menu: exactly the picked entries go,
+    // nothing is selected afterwards, and a second delete removes nothing.
     void deleteSelected_data()
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QList<int>>("clicks");  // rows clicked in turn, Ctrl held after the first
+        QTest::addColumn<QList<int>>("clicks");  // rows clicked in turn
+        QTest::addColumn<Qt::KeyboardModifiers>("held");  // held from the second click on
         QTest::addColumn<QStringList>("kept");
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
         const QList<QPair<QString, QString>> singles = {
             {"ListBox2", "Deleteallentry2"}, {"ListBox3", "Deleteselectedentry1"}, {"ListBox4", "remove1"}};
         for (const auto& [list, item] : singles) {
             const QByteArray row = list.toLatin1() + ' ';
-            QTest::newRow(row + "first") << list << item << QList<int>{0} << QStringList{"e1", "e2", "e3"};
-            QTest::newRow(row + "middle") << list << item << QList<int>{1} << QStringList{"e0", "e2", "e3"};
-            QTest::newRow(row + "last") << list << item << QList<int>{3} << QStringList{"e0", "e1", "e2"};
+            QTest::newRow(row + "first") << list << item << QList<int>{0} << ctrl << QStringList{"e1", "e2", "e3"};
+            QTest::newRow(row + "middle") << list << item << QList<int>{1} << ctrl << QStringList{"e0", "e2", "e3"};
+            QTest::newRow(row + "last") << list << item << QList<int>{3} << ctrl << QStringList{"e0", "e1", "e2"};
         }
         const QString files = "Clearselectedentrys1";  // six entries, e0 to e5
-        QTest::newRow("ListBox1 first") << "ListBox1" << files << QList<int>{0}
+        QTest::newRow("ListBox1 first") << "ListBox1" << files << QList<int>{0} << ctrl
                                         << QStringList{"e1", "e2", "e3", "e4", "e5"};
-        QTest::newRow("ListBox1 middle") << "ListBox1" << files << QList<int>{2}
+        QTest::newRow("ListBox1 middle") << "ListBox1" << files << QList<int>{2} << ctrl
                                          << QStringList{"e0", "e1", "e3", "e4", "e5"};
-        QTest::newRow("ListBox1 last") << "ListBox1" << files << QList<int>{5}
+        QTest::newRow("ListBox1 last") << "ListBox1" << files << QList<int>{5} << ctrl
                                        << QStringList{"e0", "e1", "e2", "e3", "e4"};
-        QTest::newRow("ListBox1 1, 3 and 4") << "ListBox1" << files << QList<int>{1, 3, 4}
+        QTest::newRow("ListBox1 1, 3 and 4") << "ListBox1" << files << QList<int>{1, 3, 4} << ctrl
                                              << QStringList{"e0", "e2", "e5"};
-        QTest::newRow("ListBox1 last and first") << "ListBox1" << files << QList<int>{5, 0}
+        QTest::newRow("ListBox1 last and first") << "ListBox1" << files << QList<int>{5, 0} << ctrl
                                                  << QStringList{"e1", "e2", "e3", "e4"};
-        QTest::newRow("ListBox1 every other") << "ListBox1" << files << QList<int>{4, 0, 2}
+        QTest::newRow("ListBox1 every other") << "ListBox1" << files << QList<int>{4, 0, 2} << ctrl
                                               << QStringList{"e1", "e3", "e5"};
-        QTest::newRow("ListBox1 all") << "ListBox1" << files << QList<int>{0, 1, 2, 3, 4, 5} << QStringList{};
+        QTest::newRow("ListBox1 all") << "ListBox1" << files << QList<int>{0, 1, 2, 3, 4, 5} << ctrl
+                                      << QStringList{};
         // Twenty separate ranges, more than are removed range by range: the
-        // list is rebuilt from the kept entries, still in their order.
+        // kept entries are moved into place, still in their order.
         QList<int> everyOther;
         QStringList odd;
         for (int row = 0; row < 40; row += 2) {
             everyOther << row;
             odd << QString("e%1").arg(row + 1);
         }
-        QTest::newRow("ListBox1 every other of 40") << "ListBox1" << files << everyOther << odd;
+        QTest::newRow("ListBox1 every other of 40") << "ListBox1" << files << everyOther << ctrl << odd;
+        // Long blocks of 300 entries: taken off the top as they are; below
+        // the top, too long to remove row by row.
+        const auto entries = [](int first, int end) {
+            QStringList texts;
+            for (int i = first; i < end; ++i)
+                texts << QString("e%1").arg(i);
+            return texts;
+        };
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        QTest::newRow("ListBox1 first half of 300") << "ListBox1" << files << QList<int>{0, 149} << shift
+                                                    << entries(150, 300);
+        QTest::newRow("ListBox1 last half of 300") << "ListBox1" << files << QList<int>{150, 299} << shift
+                                                   << entries(0, 150);
+        QTest::newRow("ListBox1 a third of 300 in the middle")
+            << "ListBox1" << files << QList<int>{199, 100} << shift << entries(0, 100) + entries(200, 300);
+        QTest::newRow("ListBox1 two blocks of 300") << "ListBox1" << files << QList<int>{50, 149, 200, 279}
+                                                    << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+                                                    << entries(0, 50) + entries(150, 200) + entries(280, 300);
     }
 
     void deleteSelected()
@@ -364,19 +385,34 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, item);
         QFETCH(QList<int>, clicks);
+        QFETCH(Qt::KeyboardModifiers, held);
         QFETCH(QStringList, kept);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto* box = form.findChild<EntryListBox*>(list);
         box->clear();
-        const int entries = int(kept.size() + clicks.size());  // each row is clicked once at most
+        // The rows picked: each clicked one, or with Shift the rows from the
+        // click before to this one.
+        QList<int> picked;
+        for (int i = 0; i < clicks.size(); ++i) {
+            if (i % 2 == 1 && held.testFlag(Qt::ShiftModifier)) {
+                for (int row = std::min(clicks[i - 1], clicks[i]); row <= std::max(clicks[i - 1], clicks[i]); ++row)
+                    if (!picked.contains(row))
+                        picked << row;
+            } else if (!picked.contains(clicks[i])) {
+                picked << clicks[i];
+            }
+        }
+        std::sort(picked.begin(), picked.end());
+        const int entries = int(kept.size() + picked.size());
         for (int i = 0; i < entries; ++i)
             box->addItem(QString("e%1").arg(i));
-        for (int i = 0; i < clicks.size(); ++i)
-            ClickRow(box, clicks[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-        QList<int> picked = clicks;
-        std::sort(picked.begin(), picked.end());
+        for (int i = 0; i < clicks.size(); ++i) {
+            // With Ctrl and Shift both, every other click starts a new block.
+            const bool startsBlock = held == (Qt::ControlModifier | Qt::ShiftModifier) && i % 2 == 0;
+            ClickRow(box, clicks[i], i == 0 ? Qt::NoModifier : startsBlock ? Qt::ControlModifier : held);
+        }
         QCOMPARE(SelectedRows(box), picked);
 
         ChooseFromMenu(box, clicks.last(), Item(form, item));

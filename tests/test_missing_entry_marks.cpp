@@ -172,6 +172,43 @@ private slots:
         QCOMPARE(form.ListBox1->item(1)->text(), Path("gone.txt"));
     }
 
+    // Deleting many scattered entries moves the kept ones into place with
+    // their marks: right after the command each kept entry shows what it
+    // showed before, and the check that follows finds the same.
+    void marksMoveWithTheirEntriesWhenManyGo()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QListWidget* list = form.ListBox1;
+        list->clear();
+        QStringList entries;
+        QList<int> expected;  // marked rows once every even row is gone
+        for (int i = 0; i < 60; ++i) {
+            const bool missing = i % 3 == 0;
+            entries << (missing ? Path(QString("nothing%1").arg(i)) : Path("readme.txt"));
+            if (i % 2 == 1 && missing)
+                expected << i / 2;
+        }
+        list->addItems(entries);
+        QVERIFY(Settled(form));
+        for (int row = 0; row < list->count(); row += 2) {
+            list->scrollToItem(list->item(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, row == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                              list->visualItemRect(list->item(row)).center());
+        }
+        QCOMPARE(list->selectedItems().size(), 30);
+        form.Clearselectedentrys1Click();
+        QCOMPARE(list->count(), 30);
+        QCOMPARE(MarkedRows(list), expected);
+        for (int row = 0; row < list->count(); ++row) {
+            QCOMPARE(list->item(row)->text(), entries[2 * row + 1]);
+            QCOMPARE(list->item(row)->font().italic(), expected.contains(row));
+        }
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), expected);
+    }
+
     // Entries that change while a check runs abandon it: it checks no
     // further batch, and what it found is never shown.
     void aRunningCheckIsAbandoned()

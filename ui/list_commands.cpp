@@ -5,7 +5,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "ui/input_box.h"
@@ -14,9 +13,68 @@ namespace list_commands {
 
 namespace {
 
-// Up to this many selected ranges are removed range by range (each a shift of
-// the entries below it); more are removed by rebuilding the list once.
+struct Rows {
+    int top;
+    int count;
+};
+
+// A list widget removes rows one at a time, each removal moving every entry
+// below it up by one, except at the very top, where the list only moves its
+// start. Up to this many selected ranges are removed range by range as long
+// as the entries moved stay within this many passes over the list; beyond
+// that the kept entries are moved down into place once (KeepAtBottom).
 constexpr qsizetype FewRanges = 16;
+constexpr qint64 FewPasses = 32;
+
+// How many entries removing `ranges` (sorted, from the bottom up) one row at
+// a time moves, for a list of `count` entries; -1 if two ranges overlap, as
+// a selection's ranges should not.
+qint64 EntriesMoved(const QList<Rows>& ranges, int count)
+{
+    qint64 moved = 0;
+    for (qsizetype i = 1; i < ranges.size(); ++i)
+        if (ranges[i].top < ranges[i - 1].top + ranges[i - 1].count)
+            return -1;
+    for (auto range = ranges.crbegin(); range != ranges.crend(); ++range) {
+        if (range->top > 0) {
+            const qint64 below = count - range->top - range->count;
+            moved += qint64(range->count) * below + qint64(range->count) * (range->count - 1) / 2;
+        }
+        count -= range->count;
+    }
+    return moved;
+}
+
+// Moves the kept entries, in their order, onto the bottom rows of the list
+// and then removes the rows above them from the top in one go: every entry
+// is copied at most once and no row is shifted. An entry moves whole: its
+// text with whatever else it holds (the marks of missing entries, flags).
+void KeepAtBottom(QListWidget* list, const QList<Rows>& ranges)
+{
+    const int count = list->count();
+    std::vector<bool> removed(size_t(count), false);
+    for (const Rows& range : ranges)
+        std::fill_n(removed.begin() + range.top, range.count, true);
+    const int removedCount = int(std::count(removed.cbegin(), removed.cend(), true));
+    int lastRemoved = count - 1;
+    while (lastRemoved >= 0 && !removed[size_t(lastRemoved)])
+        --lastRemoved;
+    // Below the last removed row nothing moves; from it up, each row takes
+    // the next kept entry above it.
+    int to = lastRemoved;
+    for (int from = lastRemoved; from >= 0; --from) {
+        if (removed[size_t(from)])
+            continue;
+        *list->item(to) = *list->item(from);
+        --to;
+    }
+    // The items changed under the model, which does not know of it: tell
+    // its views and watchers, then take the rows that are left over.
+    QAbstractItemModel* model = list->model();
+    if (removedCount <= lastRemoved)
+        emit model->dataChanged(model->index(removedCount, 0), model->index(lastRemoved, 0));
+    model->removeRows(0, removedCount);
+}
 
 }  // namespace
 
@@ -45,43 +103,30 @@ void DeleteSelected(QListWidget* list)
     // that one too. Asking each entry whether it is selected would cost a
     // look through every range per entry.
     QItemSelectionModel* selection = list->selectionModel();
-    QList<std::pair<int, int>> ranges;  // first row, row count
+    QList<Rows> ranges;
     for (const QItemSelectionRange& range : selection->selection())
         ranges.append({range.top(), range.height()});
-    if (ranges.isEmpty()) {
-        selection->clear();
-        return;
-    }
 
-    const int count = list->count();
     if (ranges.size() <= FewRanges) {
-        std::sort(ranges.begin(), ranges.end());
-        selection->clear();
-        // Downwards, so that a removal never shifts a range still to be removed.
-        for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
-            list->model()->removeRows(range->first, range->second);
-    } else {
-        // Each removal shifts every entry below it, so many scattered ranges
-        // cost rows x ranges; taking the kept entries out and putting them
-        // back costs each entry once. The entries are plain texts. The view is
-        // not told of each selected range as the list is emptied: emptying
-        // repaints it whole anyway. The ranges are marked in the order the
-        // selection holds them: no order is needed to mark them.
-        std::vector<bool> removed(size_t(count), false);
-        for (const auto& [top, height] : ranges)
-            std::fill_n(removed.begin() + top, height, true);
-        QStringList kept;
-        kept.reserve(count);
-        for (int row = 0; row < count; ++row)
-            if (!removed[size_t(row)])
-                kept.append(list->item(row)->text());
-        {
-            const QSignalBlocker quiet(selection);
-            list->clear();
+        std::sort(ranges.begin(), ranges.end(), [](const Rows& a, const Rows& b) { return a.top < b.top; });
+        const qint64 moved = EntriesMoved(ranges, list->count());
+        if (moved >= 0 && moved <= FewPasses * list->count()) {
+            selection->clear();
+            // From the bottom up, so that a removal never shifts a range still to be removed.
+            for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
+                list->model()->removeRows(range->top, range->count);
+            return;
         }
-        list->addItems(kept);
     }
-    selection->clear();
+    {
+        // The views are not told of each range let go: with many ranges that
+        // costs more than the deletion, and the rows that change or go are
+        // repainted anyway.
+        const QSignalBlocker quiet(selection);
+        selection->clearSelection();
+    }
+    selection->clearCurrentIndex();
+    KeepAtBottom(list, ranges);
 }
 
 void Clear(QListWidget* list)

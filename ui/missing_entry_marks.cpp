@@ -27,6 +27,9 @@ MissingEntryMarks::MissingEntryMarks(QListWidget* list)
     : QObject(list), list_(list), pool_(new QThreadPool(this)),
       current_(std::make_shared<std::atomic<std::uint64_t>>(0))
 {
+    // Only the style is set: the list's own font fills in the rest. One
+    // font for every marked entry: each copy shares it.
+    italic_.setItalic(true);
     // One checking thread: a new run waits until the abandoned one has
     // seen that it is abandoned, which takes at most one batch.
     pool_->setMaxThreadCount(1);
@@ -141,9 +144,7 @@ void MissingEntryMarks::Mark(int row, bool missing)
     if (!item || item->data(MarkedRole).toBool() == missing)
         return;
     if (missing) {
-        QFont italic;  // only the style is set: the list's own font fills in the rest
-        italic.setItalic(true);
-        item->setData(Qt::FontRole, italic);
+        item->setData(Qt::FontRole, italic_);
         item->setData(Qt::ForegroundRole, list_->palette().brush(QPalette::Disabled, QPalette::Text));
         item->setData(Qt::ToolTipRole, NotFoundToolTip);
         item->setData(Qt::AccessibleDescriptionRole, NotFoundDescription);

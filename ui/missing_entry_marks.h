@@ -12,6 +12,7 @@
 // are never shown.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 
@@ -65,6 +66,7 @@ private:
 
     QListWidget* list_;
     QThreadPool* pool_;
+    QFont italic_;
     // The number of the run whose results are wanted; a run checks it
     // between batches and stops once it has moved on.
     std::shared_ptr<std::atomic<std::uint64_t>> current_;
