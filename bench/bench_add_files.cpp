@@ -2,7 +2,9 @@
 // "Add files" command, against QListWidget::addItems of the same paths into a
 // plain list with ListBox1's settings, the two run by turns. Both lists are
 // on screen (offscreen platform); each list is emptied before its turn,
-// untimed, and each timed step ends with the list laid out and painted.
+// untimed, and each timed step ends with the list laid out and painted. The
+// paths name nothing on disk; the files list's check that marks them runs
+// on its own thread after the command, and is waited for untimed.
 //
 // With 100,000 entries it also times what a user does next with such a list:
 // stepping the current row from top to bottom, jumping to the bottom, and
@@ -17,46 +19,20 @@
 #include <algorithm>
 #include <string>
 
-#include "bench/bench_qt.h"
+#include "bench/bench_window.h"
 #include "ui/dialog_seam.h"
-#include "ui/form1.h"
 
 namespace {
 
 constexpr int ScrollSteps = 100;
 
-TForm1* form = nullptr;
-QListWidget* plainList = nullptr;
 QStringList chosen;  // what the "Add files" dialog hands over
 
-// ListBox1's settings, so that both lists lay out and paint alike.
-QListWidget* MakePlainList(const QListWidget& like)
-{
-    auto* list = new QListWidget;
-    list->setSelectionMode(like.selectionMode());
-    list->setSelectionBehavior(like.selectionBehavior());
-    list->setUniformItemSizes(like.uniformItemSizes());
-    list->setEditTriggers(like.editTriggers());
-    list->setHorizontalScrollBarPolicy(like.horizontalScrollBarPolicy());
-    list->setVerticalScrollBarPolicy(like.verticalScrollBarPolicy());
-    list->setTextElideMode(like.textElideMode());
-    list->setWordWrap(like.wordWrap());
-    list->setLayoutMode(like.layoutMode());
-    list->setFont(like.font());
-    list->resize(like.size());
-    return list;
-}
-
-void MakeWindows()
+void MakeWindowsWithDialog()
 {
     if (form)
         return;
-    form = new TForm1;
-    Form1 = form;
-    form->show();
-    plainList = MakePlainList(*form->ListBox1);
-    plainList->show();
-    QCoreApplication::processEvents();
+    MakeWindows();
     // The real dialog is set up and its answer read; this stands in for the
     // person who types the chosen names into its file name field.
     DialogSeam::fileDialog = [](QFileDialog& dialog, const FileDialog&) {
@@ -88,15 +64,8 @@ enum class Target { ListBox1, Plain };
 
 QListWidget* ListOf(Target target)
 {
-    MakeWindows();
+    MakeWindowsWithDialog();
     return target == Target::ListBox1 ? form->ListBox1 : plainList;
-}
-
-// Lets the list lay itself out and paints it now.
-void Settle(QListWidget* list)
-{
-    QCoreApplication::processEvents();
-    list->repaint();
 }
 
 void Append(Target target, const QStringList& paths)
@@ -109,12 +78,6 @@ void Append(Target target, const QStringList& paths)
     }
 }
 
-void Empty(QListWidget* list)
-{
-    list->clear();
-    Settle(list);
-}
-
 // Fills the list with `count` entries unless it holds them already.
 bool Filled(benchmark::State& state, Target target, int count)
 {
@@ -123,6 +86,7 @@ bool Filled(benchmark::State& state, Target target, int count)
         Empty(list);
         Append(target, Paths(count));
         Settle(list);
+        WaitForMarks(list);
     }
     if (list->count() != count || list->verticalScrollBar()->maximum() == 0) {
         state.SkipWithError("the list did not take the entries");
@@ -145,15 +109,16 @@ Timed TimedAppend(Target target, const QStringList& paths)
 {
     QListWidget* list = ListOf(target);
     Empty(list);
-    return TimeOf([&] {
+    const auto append = [&] {
         Append(target, paths);
         Settle(list);
-    });
+    };
+    return target == Target::ListBox1 ? TimeOnFilesList(append) : TimeOf(append);
 }
 
 void BM_AddFiles(benchmark::State& state)
 {
-    MakeWindows();
+    MakeWindowsWithDialog();
     const QStringList paths = Paths(int(state.range(0)));
     const PairedTotals totals = RunPaired(
         state, [&] { return TimedAppend(Target::ListBox1, paths); },
@@ -251,10 +216,5 @@ BENCHMARK(BM_SelectAll)->Name("select_all")->Arg(100000)->Apply(Registered);
 
 int main(int argc, char** argv)
 {
-    return RunWindowBenchmarks(argc, argv, [] {
-        DialogSeam::fileDialog = nullptr;
-        delete plainList;
-        delete form;
-        Form1 = nullptr;
-    });
+    return RunListBenchmarks(argc, argv);
 }

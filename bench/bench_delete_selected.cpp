@@ -14,29 +14,9 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include "bench/bench_qt.h"
-#include "ui/form1.h"
+#include "bench/bench_window.h"
 
 namespace {
-
-TForm1* form = nullptr;
-QListWidget* plainList = nullptr;
-
-void MakeWindows()
-{
-    if (form)
-        return;
-    form = new TForm1;
-    Form1 = form;
-    form->show();
-    plainList = new QListWidget;
-    plainList->setSelectionMode(form->ListBox1->selectionMode());
-    plainList->setUniformItemSizes(form->ListBox1->uniformItemSizes());
-    plainList->setFont(form->ListBox1->font());
-    plainList->resize(form->ListBox1->size());
-    plainList->show();
-    QCoreApplication::processEvents();
-}
 
 QStringList Entries(int count)
 {
@@ -66,12 +46,6 @@ QStringList Kept(const QStringList& entries, Shape shape)
         if (!Selected(shape, i, entries.size()))
             kept << entries[i];
     return kept;
-}
-
-void Settle(QListWidget* list)
-{
-    QCoreApplication::processEvents();
-    list->repaint();
 }
 
 // Fills ListBox1, lets it mark the entries it does not find, and selects the
@@ -108,11 +82,10 @@ void BM_DeleteSelected(benchmark::State& state, Shape shape)
         state,
         [&] {
             FillAndSelect(entries, shape);
-            const Timed timed = TimeOf([] {
+            const Timed timed = TimeOnFilesList([] {
                 form->Clearselectedentrys1Click();
                 Settle(form->ListBox1);
             });
-            WaitForMarks(form->ListBox1);
             same = same && form->ListBox1->count() == kept.size() &&
                    form->ListBox1->item(0)->text() == kept.first() &&
                    form->ListBox1->item(int(kept.size()) - 1)->text() == kept.last() &&
@@ -155,9 +128,5 @@ BENCHMARK_CAPTURE(BM_DeleteSelected, last_half, Shape::LastHalf)
 
 int main(int argc, char** argv)
 {
-    return RunWindowBenchmarks(argc, argv, [] {
-        delete plainList;
-        delete form;
-        Form1 = nullptr;
-    });
+    return RunListBenchmarks(argc, argv);
 }

@@ -1,0 +1,93 @@
+// The window under test and a plain list beside it, for the benchmarks that
+// time a command on the files list against QListWidget doing the same work.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QListWidget>
+
+#include <utility>
+
+#include "bench/bench_qt.h"
+#include "ui/form1.h"
+#include "ui/missing_entry_marks.h"
+
+// Both on screen (offscreen platform), made by MakeWindows and gone with
+// RunListBenchmarks.
+inline TForm1* form = nullptr;
+inline QListWidget* plainList = nullptr;
+
+// A plain list with ListBox1's settings, so that both lists lay out and
+// paint alike.
+inline QListWidget* MakePlainList(const QListWidget& like)
+{
+    auto* list = new QListWidget;
+    list->setSelectionMode(like.selectionMode());
+    list->setSelectionBehavior(like.selectionBehavior());
+    list->setUniformItemSizes(like.uniformItemSizes());
+    list->setEditTriggers(like.editTriggers());
+    list->setHorizontalScrollBarPolicy(like.horizontalScrollBarPolicy());
+    list->setVerticalScrollBarPolicy(like.verticalScrollBarPolicy());
+    list->setTextElideMode(like.textElideMode());
+    list->setWordWrap(like.wordWrap());
+    list->setLayoutMode(like.layoutMode());
+    list->setFont(like.font());
+    list->resize(like.size());
+    return list;
+}
+
+inline void MakeWindows()
+{
+    if (form)
+        return;
+    form = new TForm1;
+    Form1 = form;
+    form->show();
+    plainList = MakePlainList(*form->ListBox1);
+    plainList->show();
+    QCoreApplication::processEvents();
+}
+
+// Lets the list lay itself out and paints it now.
+inline void Settle(QListWidget* list)
+{
+    QCoreApplication::processEvents();
+    list->repaint();
+}
+
+// Runs the GUI thread's events until the files list has marked every entry
+// that names nothing on disk. The marks are checked on a thread of their own
+// after each change and come back to the GUI thread in batches while the
+// user goes on; a benchmark waits for them outside its timed part, so that
+// they land in neither side's time.
+inline void WaitForMarks(QListWidget* list)
+{
+    const MissingEntryMarks* marks = list->findChild<MissingEntryMarks*>();
+    while (marks && marks->Checking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+inline void Empty(QListWidget* list)
+{
+    list->clear();
+    Settle(list);
+}
+
+// Times `work` on the files list, then waits, untimed, for the marks it set
+// off.
+template <class Work>
+Timed TimeOnFilesList(Work&& work)
+{
+    const Timed timed = TimeOf(std::forward<Work>(work));
+    WaitForMarks(form->ListBox1);
+    return timed;
+}
+
+inline int RunListBenchmarks(int argc, char** argv)
+{
+    return RunWindowBenchmarks(argc, argv, [] {
+        delete plainList;
+        delete form;
+        Form1 = nullptr;
+    });
+}
