@@ -241,6 +241,26 @@ private slots:
         QCOMPARE(dialogs.messages[0].text, expected);
     }
 
+    // Bytes the window's character set cannot show (here: not UTF-8) are
+    // named before the user can save them changed; plain ASCII never is.
+    void textsTheWindowCannotShowAreNamed()
+    {
+        SetupSettings settings;
+        settings.ProductShortName = "Caf\xE9";
+        settings.FileEntries = {"C:\\plain\\ascii.txt", "C:\\caf\xE9\\menu.txt", "C:\\na\xC3\xAFve\\ok.txt"};
+        const QString path = Write(settings, "latin1.zbrx");
+
+        TForm1 form;
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(path));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text,
+                 QString("Some text of the script has characters this system cannot show; saving the script will "
+                         "write it changed: PRODUCTSHORTNAME, Files or folder in the setup (1 of the entries)."));
+        QCOMPARE(form.ListBox1->item(0)->text(), QString("C:\\plain\\ascii.txt"));
+        QCOMPARE(form.ListBox1->item(2)->text(), QString::fromUtf8("C:\\na\xC3\xAFve\\ok.txt"));
+    }
+
     // A file that is missing or not a script: the standard error box, and
     // the window as it was, selection and caption included.
     void failingOpenChangesNothing_data()

@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "script/script_reader.h"
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
@@ -26,6 +28,11 @@ namespace {
 constexpr std::size_t ListedLines = 20;
 
 const QString ReportTitle = QStringLiteral("Open script");
+
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 void ShowEntries(QListWidget* list, const std::vector<std::string>& entries)
 {
@@ -59,7 +66,9 @@ void ShowPageFile(QCheckBox* box, QString& fileName, bool pageOn, const std::str
 
 bool SurvivesTheWindow(const std::string& text)
 {
-    return ToScriptText(FromScriptText(text)) == text;
+    // Every 8-bit character set the system may use keeps ASCII as it is, so
+    // only a text with other bytes needs the round trip.
+    return IsAscii(text) || ToScriptText(FromScriptText(text)) == text;
 }
 
 // Texts whose bytes the window's character set cannot hold: saving would
