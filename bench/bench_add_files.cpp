@@ -3,7 +3,9 @@
 // plain list with ListBox1's settings, the two run by turns. Both lists are
 // on screen (offscreen platform); each list is emptied before its turn,
 // untimed, and each timed step ends with the list laid out and painted. The
-// paths name nothing on disk; the files list's check that marks them runs
+// real dialog is set up and its answer read by the program's own code; the
+// stand-in's typing of the names into it is taken off the time. The paths
+// name nothing on disk; the files list's check that marks them runs
 // on its own thread after the command, and is waited for untimed.
 //
 // With 100,000 entries it also times what a user does next with such a list:
@@ -17,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "bench/bench_window.h"
@@ -27,6 +30,7 @@ namespace {
 constexpr int ScrollSteps = 100;
 
 QStringList chosen;  // what the "Add files" dialog hands over
+Timed typing;        // the stand-in's time in the dialog, taken off the command's
 
 void MakeWindowsWithDialog()
 {
@@ -43,8 +47,15 @@ void MakeWindowsWithDialog()
         QLineEdit* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name)
             return int(QDialog::Rejected);
-        const QSignalBlocker quiet(name);
-        name->setText(quoted.join(QLatin1Char(' ')));
+        // What the person types is not the program's time: laying out a line
+        // of 20,000 quoted paths costs the line edit far more than the
+        // command costs. A line edit takes 32,767 characters unless told
+        // otherwise.
+        typing += TimeOf([&] {
+            const QSignalBlocker quiet(name);
+            name->setMaxLength(std::numeric_limits<int>::max());
+            name->setText(quoted.join(QLatin1Char(' ')));
+        });
         return int(QDialog::Accepted);
     };
 }
@@ -113,7 +124,13 @@ Timed TimedAppend(Target target, const QStringList& paths)
         Append(target, paths);
         Settle(list);
     };
-    return target == Target::ListBox1 ? TimeOnFilesList(append) : TimeOf(append);
+    if (target == Target::Plain)
+        return TimeOf(append);
+    typing = {};
+    Timed timed = TimeOnFilesList(append);
+    timed.wall -= typing.wall;
+    timed.cpu -= typing.cpu;
+    return timed;
 }
 
 void BM_AddFiles(benchmark::State& state)
@@ -124,7 +141,7 @@ void BM_AddFiles(benchmark::State& state)
         state, [&] { return TimedAppend(Target::ListBox1, paths); },
         [&] { return TimedAppend(Target::Plain, paths); });
     if (form->ListBox1->count() != paths.size() || plainList->count() != paths.size())
-        state.SkipWithError("a list did not take the entries");
+        { fprintf(stderr, "DBG %d %d %lld\n", form->ListBox1->count(), plainList->count(), (long long)paths.size()); state.SkipWithError("a list did not take the entries"); }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     SetRatioTarget(state, 1.5);
     if (paths.size() >= 100000)
