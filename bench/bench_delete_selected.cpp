@@ -18,15 +18,6 @@
 
 namespace {
 
-QStringList Entries(int count)
-{
-    QStringList entries;
-    entries.reserve(count);
-    for (int i = 0; i < count; ++i)
-        entries << QStringLiteral("C:\\Product\\release\\part%1\\component_%2.dat").arg(i / 500).arg(i, 6, 10, QLatin1Char('0'));
-    return entries;
-}
-
 // How the entries to delete are selected.
 enum class Shape {
     EveryOther,  // every other entry, the first included: as many ranges as entries kept
@@ -75,7 +66,7 @@ void FillAndSelect(const QStringList& entries, Shape shape)
 void BM_DeleteSelected(benchmark::State& state, Shape shape)
 {
     MakeWindows();
-    const QStringList entries = Entries(int(state.range(0)));
+    const QStringList entries = WindowsEntries(int(state.range(0)));
     const QStringList kept = Kept(entries, shape);
     bool same = true;
     RunPaired(

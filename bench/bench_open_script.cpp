@@ -18,15 +18,6 @@
 
 namespace {
 
-QStringList Entries(int count)
-{
-    QStringList entries;
-    entries.reserve(count);
-    for (int i = 0; i < count; ++i)
-        entries << QStringLiteral("C:\\Product\\release\\part%1\\component_%2.dat").arg(i / 500).arg(i, 6, 10, QLatin1Char('0'));
-    return entries;
-}
-
 void BM_OpenScript(benchmark::State& state)
 {
     MakeWindows();
@@ -36,7 +27,7 @@ void BM_OpenScript(benchmark::State& state)
         told = true;
         return int(QMessageBox::Ok);
     };
-    const QStringList entries = Entries(int(state.range(0)));
+    const QStringList entries = WindowsEntries(int(state.range(0)));
     const std::filesystem::path folder = NewBenchFolder("bench-open");
     const std::filesystem::path script = folder / "setup.zbrx";
     Empty(form->ListBox1);  // a former run of the benchmark filled it

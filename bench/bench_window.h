@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QStringList>
 
 #include <utility>
 
@@ -34,6 +35,17 @@ inline QListWidget* MakePlainList(const QListWidget& like)
     list->setFont(like.font());
     list->resize(like.size());
     return list;
+}
+
+// `count` entries as a user on Windows adds them: absolute paths, 500 to a
+// folder, that name nothing here.
+inline QStringList WindowsEntries(int count)
+{
+    QStringList entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i)
+        entries << QStringLiteral("C:\\Product\\release\\part%1\\component_%2.dat").arg(i / 500).arg(i, 6, 10, QLatin1Char('0'));
+    return entries;
 }
 
 inline void MakeWindows()
