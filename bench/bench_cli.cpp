@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/entry_tree.h"
 #include "bench/paired.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
@@ -39,7 +40,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int EntriesPerFolder = 1000;  // keeps every folder of the tree small
 constexpr double Target = 1.3;
 
 fs::path BenchRoot()
@@ -115,27 +115,7 @@ const CliCase& Prepared(int count)
     c.script = tree / "in.zbrx";
     c.programOut = tree / "program.zbrx";
     c.libraryOut = tree / "library.zbrx";
-    c.settings.FileEntries.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const fs::path folder = tree / ("part" + std::to_string(i / EntriesPerFolder));
-        fs::create_directories(folder);
-        const std::string n = std::to_string(i);
-        fs::path entry;
-        switch (i % 3) {
-        case 0:
-            entry = folder / ("file" + n + ".dat");
-            std::ofstream(entry) << n;
-            break;
-        case 1:
-            entry = folder / ("folder" + n);
-            fs::create_directory(entry);
-            break;
-        default:
-            entry = folder / ("missing" + n + ".dat");
-            break;
-        }
-        c.settings.FileEntries.push_back(entry.string());
-    }
+    c.settings.FileEntries = MakeEntryTree(tree, count);
     {
         std::ofstream changes(c.changes, std::ios::binary);
         for (const std::string& entry : c.settings.FileEntries)

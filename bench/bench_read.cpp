@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "bench/entry_tree.h"
 #include "bench/paired.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
@@ -25,8 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int EntriesPerFolder = 1000;  // keeps every folder of the tree small
 
 fs::path BenchRoot()
 {
@@ -52,27 +50,7 @@ const ReadCase& Prepared(int count)
     const fs::path tree = BenchRoot() / std::to_string(count);
     c.readFile = tree / "read.zbrx";
     c.writeFile = tree / "write.zbrx";
-    c.settings.FileEntries.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const fs::path folder = tree / ("part" + std::to_string(i / EntriesPerFolder));
-        fs::create_directories(folder);
-        const std::string n = std::to_string(i);
-        fs::path entry;
-        switch (i % 3) {
-        case 0:
-            entry = folder / ("file" + n + ".dat");
-            std::ofstream(entry) << n;
-            break;
-        case 1:
-            entry = folder / ("folder" + n);
-            fs::create_directory(entry);
-            break;
-        default:
-            entry = folder / ("missing" + n + ".dat");
-            break;
-        }
-        c.settings.FileEntries.push_back(entry.string());
-    }
+    c.settings.FileEntries = MakeEntryTree(tree, count);
     script::WriteSetupScript(c.readFile, c.settings);
     const script::ReadScriptResult back = script::ReadSetupScript(c.readFile);
     if (!back.UnkeptLines.empty())
