@@ -185,12 +185,5 @@ BENCHMARK(BM_Edit)->Name("cli_edit")->Arg(10000)->Arg(100000)->UseManualTime()->
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    fs::remove_all(BenchRoot(), ignored);
-    return 0;
+    return RunBenchmarksThenRemove(argc, argv, BenchRoot);
 }

@@ -91,12 +91,5 @@ BENCHMARK(BM_Read)->Name("read")->Arg(10000)->Arg(100000)->UseManualTime()->MinT
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    fs::remove_all(BenchRoot(), ignored);
-    return 0;
+    return RunBenchmarksThenRemove(argc, argv, BenchRoot);
 }

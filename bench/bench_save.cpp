@@ -375,12 +375,5 @@ BENCHMARK(BM_SaveGrowth)->Name("save_growth_10000_to_100000")->ArgName("plain")-
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    fs::remove_all(BenchRoot(), ignored);
-    return 0;
+    return RunBenchmarksThenRemove(argc, argv, BenchRoot);
 }

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <utility>
 
 // Wall-clock seconds, and the seconds of CPU time this thread used in them.
@@ -40,6 +41,20 @@ inline std::filesystem::path NewBenchFolder(const char* prefix)
         std::exit(1);
     }
     return pattern;
+}
+
+// The usual main of a benchmark program whose benchmarks keep their files
+// in one folder: runs them, then removes `folder()` and all in it.
+inline int RunBenchmarksThenRemove(int argc, char** argv, std::filesystem::path (*folder)())
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder(), ignored);
+    return 0;
 }
 
 inline double ThreadCpuSeconds()
