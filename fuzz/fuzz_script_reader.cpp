@@ -44,6 +44,7 @@
 #include "script/file_search.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
+#include "tests/round_trip_rules.h"
 
 namespace {
 
@@ -62,45 +63,8 @@ constexpr auto npos = std::string_view::npos;
             Broken(#condition, __LINE__); \
     } while (false)
 
-// ---- What may not come back exactly (see script_reader.cpp). ----
-
-bool FileFormComesBack(const std::string& entry)
-{
-    const auto d = entry.find_last_of(script::FileNameDelimiters);
-    if (d == std::string::npos)
-        return true;
-    const std::string folder = entry.substr(0, d);
-    const std::string name = entry.substr(d + 1);
-    if (folder.empty() || entry[d] == ':')
-        return false;
-    const bool slashOnly = folder.find('/') != npos && folder.find('\\') == npos;
-    if (entry[d] != (slashOnly ? '/' : '\\'))
-        return false;
-    const auto last = folder.find_last_of("\\:/");
-    const std::string tail = folder.substr(last == npos ? 0 : last + 1) + ",0," + name;
-    return tail.find(",0,") == tail.size() - name.size() - 3;
-}
-
-bool FilesComeBack(const script::SetupSettings& s)
-{
-    for (const auto& entry : s.FileEntries)
-        if (script::FileSearchFindsFile(entry) && !FileFormComesBack(entry))
-            return false;
-    return true;
-}
-
-bool MayEndEarly(const std::vector<std::string>& entries, std::string_view nextHeader)
-{
-    for (std::size_t i = 1; i < entries.size(); ++i)
-        if (entries[i] == nextHeader && entries[i - 1].empty())
-            return true;
-    return false;
-}
-
-bool ListsComeBack(const script::SetupSettings& s)
-{
-    return !MayEndEarly(s.ShortcutEntries, "[REGISTRY]") && !MayEndEarly(s.AssociationEntries, "[EXECUTE]");
-}
+// ---- What may not come back exactly: tests/round_trip_rules.h; and what is
+// not saved here. ----
 
 bool SafeToSave(const script::SetupSettings& s)
 {

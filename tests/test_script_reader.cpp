@@ -18,6 +18,7 @@
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 #include "test_support.h"
+#include "tests/round_trip_rules.h"
 
 using script::SetupSettings;
 
@@ -75,39 +76,6 @@ QByteArray JoinLines(const QList<QByteArray>& lines)
     for (const auto& line : lines)
         out += line + "\r\n";
     return out;
-}
-
-// The file-form entries the reader cannot give back exactly, written out
-// from the rule the reader documents: the writer dropped the delimiter
-// before the file name, and the reader puts back a backslash unless the
-// folder part holds a slash and no backslash, nothing when it is empty, and
-// splits at the first ",0," after the folder part's last delimiter.
-bool FileFormComesBack(const std::string& entry)
-{
-    const auto d = entry.find_last_of(script::FileNameDelimiters);
-    if (d == std::string::npos)
-        return true;
-    const std::string folder = entry.substr(0, d);
-    const std::string name = entry.substr(d + 1);
-    if (folder.empty() || entry[d] == ':')
-        return false;
-    const bool slashOnly = folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
-    if (entry[d] != (slashOnly ? '/' : '\\'))
-        return false;
-    const auto last = folder.find_last_of("\\:/");
-    const std::string tail = folder.substr(last == std::string::npos ? 0 : last + 1) + ",0," + name;
-    return tail.find(",0,") == tail.size() - name.size() - 3;
-}
-
-// A list whose entries could end the list early: an empty entry followed by
-// the header that comes after the list. Such a file reads as more than one
-// set of settings (all of which write it again byte for byte).
-bool MayEndEarly(const std::vector<std::string>& entries, const char* nextHeader)
-{
-    for (std::size_t i = 1; i < entries.size(); ++i)
-        if (entries[i] == nextHeader && entries[i - 1].empty())
-            return true;
-    return false;
 }
 
 // Random settings without CR, LF or NUL: texts from an alphabet of the
@@ -260,11 +228,7 @@ private slots:
             const QString where = QString("seed %1, run %2").arg(seed).arg(run);
             QVERIFY2(result.UnkeptLines.empty(), qPrintable(where));
 
-            bool filesExact = true;
-            for (const auto& entry : s.FileEntries)
-                if (script::FileSearchFindsFile(entry) && !FileFormComesBack(entry))
-                    filesExact = false;
-            if (!filesExact) {
+            if (!FilesComeBack(s)) {
                 // Only lines of [FILES] may differ.
                 const auto a = ScriptLines(first);
                 const auto b = ScriptLines(second);
@@ -276,7 +240,7 @@ private slots:
                 continue;
             }
             QVERIFY2(second == first, qPrintable(where));
-            if (MayEndEarly(s.ShortcutEntries, "[REGISTRY]") || MayEndEarly(s.AssociationEntries, "[EXECUTE]")) {
+            if (!ListsComeBack(s)) {
                 ++inexact;
                 continue;
             }
