@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QQueue>
 #include <QPointer>
@@ -197,6 +198,25 @@ private:
     QQueue<FolderDialogAnswer> folderAnswers;
     QQueue<InputBoxAnswer> inputAnswers;
 };
+
+// Clicks entry `row` of a list with the left button, as a user picks an
+// entry (scrolled into view first).
+inline void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QListWidgetItem* entry = list->item(row);
+    list->scrollToItem(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(entry).center());
+}
+
+// The rows of a list that are selected, in order.
+inline QList<int> SelectedRows(const QListWidget* list)
+{
+    QList<int> rows;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            rows << i;
+    return rows;
+}
 
 // Types `text` into `widget` key by key, as a keyboard would, any letters.
 inline void TypeText(QWidget* widget, const QString& text)

@@ -30,15 +30,6 @@ QStringList Items(const QListWidget* list)
     return items;
 }
 
-QList<int> SelectedRows(const QListWidget* list)
-{
-    QList<int> rows;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected())
-            rows << i;
-    return rows;
-}
-
 QAction* Item(TForm1& form, const QString& name)
 {
     return form.findChild<QAction*>(name);
@@ -47,14 +38,6 @@ QAction* Item(TForm1& form, const QString& name)
 QListWidget* List(TForm1& form, const QString& name)
 {
     return form.findChild<QListWidget*>(name);
-}
-
-// Clicks entry `row` with the left button, as a user picks an entry.
-void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QListWidgetItem* entry = list->item(row);
-    list->scrollToItem(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(entry).center());
 }
 
 // Right-clicks entry `row` (or the empty list) and clicks `item` in the menu

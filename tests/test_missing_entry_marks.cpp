@@ -192,11 +192,8 @@ private slots:
         }
         list->addItems(entries);
         QVERIFY(Settled(form));
-        for (int row = 0; row < list->count(); row += 2) {
-            list->scrollToItem(list->item(row));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, row == 0 ? Qt::NoModifier : Qt::ControlModifier,
-                              list->visualItemRect(list->item(row)).center());
-        }
+        for (int row = 0; row < list->count(); row += 2)
+            ClickRow(list, row, row == 0 ? Qt::NoModifier : Qt::ControlModifier);
         QCOMPARE(list->selectedItems().size(), 30);
         form.Clearselectedentrys1Click();
         QCOMPARE(list->count(), 30);

@@ -25,21 +25,6 @@ namespace {
 const QString StatedCaption =
     QStringLiteral("GUI for (ZEBRIX Version 1.08) version 0.2(c) the GUI_ZEBRIX developers, freeware");
 
-QList<int> SelectedRows(const QListWidget* list)
-{
-    QList<int> rows;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected())
-            rows << i;
-    return rows;
-}
-
-void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
-}
-
 // Settings unlike the start values in every member, in text this system
 // shows as it is.
 SetupSettings Changed(const QString& folder)
