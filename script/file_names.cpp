@@ -7,7 +7,7 @@ namespace {
 // Index just past the last file-name delimiter, or 0.
 std::size_t FileNameStart(std::string_view path)
 {
-    const auto last = path.find_last_of(FileNameDelimiters);
+    const auto last = FindLastOf(path, FileNameDelimiters);
     return last == std::string_view::npos ? 0 : last + 1;
 }
 
@@ -15,7 +15,7 @@ std::size_t FileNameStart(std::string_view path)
 
 std::string ExtractLastPathSegment(std::string_view path)
 {
-    const auto last = path.find_last_of("\\/");
+    const auto last = FindLastOf(path, "\\/");
     return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
 }
 

@@ -14,6 +14,18 @@ inline constexpr std::string_view FileNameDelimiters = "\\:";
 inline constexpr std::string_view FileNameDelimiters = "\\:/";
 #endif
 
+// The index of the last character of `text` that is one of `set`, or npos:
+// find_last_of without a search of the set for every character, for the
+// sets of two or three characters used on paths.
+inline constexpr std::size_t FindLastOf(std::string_view text, std::string_view set) noexcept
+{
+    for (std::size_t i = text.size(); i-- > 0;)
+        for (const char c : set)
+            if (text[i] == c)
+                return i;
+    return std::string_view::npos;
+}
+
 // The text after the last backslash or slash of a path (a colon does not
 // stop it); the whole path when it has neither, empty when it ends with one.
 std::string ExtractLastPathSegment(std::string_view path);

@@ -84,17 +84,24 @@ std::string ReadWholeFile(const std::filesystem::path& fileName)
         throw InOutError(errno);
 
     std::string bytes;
+    bool sizeKnown = false;
 #ifndef _WIN32
     struct stat info {};
-    if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
         bytes.reserve(std::size_t(info.st_size) + 1);
+        sizeKnown = true;
+    }
 #endif
     constexpr std::size_t Chunk = 1 << 20;
     std::size_t lineStart = 0;  // offset of the line the last chunk ended in
     for (;;) {
         const std::size_t done = bytes.size();
-        bytes.resize(done + Chunk);
-        const long got = ReadSome(file.fd, bytes.data() + done, Chunk);
+        // A chunk at a time; near the end of a file whose size was reserved,
+        // only the room left, since growing the string would copy it.
+        const std::size_t room = bytes.capacity() - done;
+        const std::size_t ask = sizeKnown && room > 0 ? std::min(room, Chunk) : Chunk;
+        bytes.resize(done + ask);
+        const long got = ReadSome(file.fd, bytes.data() + done, ask);
         if (got < 0) {
             if (errno == EINTR) {
                 bytes.resize(done);
@@ -123,7 +130,6 @@ std::vector<std::string_view> SplitLines(std::string_view bytes)
     if (const auto nul = bytes.find('\0'); nul != npos)
         BinaryFile(bytes, nul);
     std::vector<std::string_view> lines;
-    lines.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         const auto end = bytes.find('\n', start);
@@ -241,11 +247,24 @@ Rule OnOrOff(std::string_view on, std::string_view off, bool& flag)
     return {Rule::OnOff, on, nullptr, &flag, off};
 }
 
+// A files-list entry as a [FILES] line holds it: head, then the separator
+// the writer dropped (none: 0), then tail. A folder-form line holds the
+// whole entry as its head.
+struct EntryParts {
+    std::string_view head;
+    char separator = 0;
+    std::string_view tail;
+};
+
+std::optional<EntryParts> FilesEntryParts(std::string_view line);
+
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : lines_(SplitLines(bytes)) {}
+    explicit Reader(std::string& bytes) : bytes_(bytes), lines_(SplitLines(bytes)) {}
 
-    ReadScriptResult Read()
+    // Reads the script; the [FILES] lines are then rebuilt in place into
+    // their entries, so nothing may read the lines after this.
+    ReadScriptViews Read()
     {
         FindLeadingSections();
         SetupSettings& s = result_.Settings;
@@ -303,15 +322,20 @@ public:
             DigitAfter("ReadyToInstall=", p.ReadyToInstall),
             DigitAfter("SetupComplete=", p.SetupComplete),
         });
-        ReadList(Shortcuts, s.ShortcutEntries);
+        ReadList(Shortcuts, result_.ShortcutEntries);
         ReadRegistry();
         s.AddUrl = header_[IniFiles] != npos;
         if (s.AddUrl) {
             const std::string line = IniFilesLine(s);
             ReadFixed(IniFiles, {FixedLine(line)});
         }
-        ReadList(Associations, s.AssociationEntries);
-        ReadList(Execute, s.ExecuteEntries);
+        ReadList(Associations, result_.AssociationEntries);
+        ReadList(Execute, result_.ExecuteEntries);
+        s.FileEntries.clear();
+        s.ShortcutEntries.clear();
+        s.ExecuteEntries.clear();
+        s.AssociationEntries.clear();
+        RebuildFileEntries();
 
         std::stable_sort(result_.UnkeptLines.begin(), result_.UnkeptLines.end(),
                          [](const UnkeptLine& a, const UnkeptLine& b) { return a.LineNumber < b.LineNumber; });
@@ -517,23 +541,43 @@ private:
 
     void ReadFiles()
     {
-        std::vector<std::string>& entries = result_.Settings.FileEntries;
         const auto [begin, end] = Body(Files);
-        entries.reserve(end - begin);
+        files_.reserve(end - begin);
         for (std::size_t i = begin; i < end; ++i) {
-            std::optional<std::string> entry;
+            std::optional<EntryParts> entry;
             if (lines_[i].find('\r') == npos)
-                entry = FilesEntryFromLine(lines_[i]);
+                entry = FilesEntryParts(lines_[i]);
             if (entry)
-                entries.push_back(std::move(*entry));
+                files_.push_back(*entry);
             else
                 Unkept(i);
         }
     }
 
-    void ReadList(int section, std::vector<std::string>& entries)
+    // Each entry is written over the start of its own line, which is
+    // longer: its head stays, the separator and the tail move down to it.
+    void RebuildFileEntries()
     {
-        entries.clear();
+        std::vector<std::string_view>& entries = result_.FileEntries;
+        entries.reserve(files_.size());
+        for (const EntryParts& parts : files_) {
+            if (parts.tail.empty() && parts.separator == 0) {
+                entries.push_back(parts.head);
+            } else if (parts.head.empty() && parts.separator == 0) {
+                entries.push_back(parts.tail);
+            } else {
+                const std::size_t start = std::size_t(parts.head.data() - bytes_.data());
+                char* out = bytes_.data() + start + parts.head.size();
+                if (parts.separator != 0)
+                    *out++ = parts.separator;
+                std::memmove(out, parts.tail.data(), parts.tail.size());
+                entries.emplace_back(bytes_.data() + start, std::size_t(out - (bytes_.data() + start)) + parts.tail.size());
+            }
+        }
+    }
+
+    void ReadList(int section, std::vector<std::string_view>& entries)
+    {
         const auto [begin, end] = Body(section);
         entries.reserve(end - begin);
         for (std::size_t i = begin; i < end; ++i) {
@@ -544,14 +588,16 @@ private:
         }
     }
 
+    std::string& bytes_;
     std::vector<std::string_view> lines_;
     std::array<std::size_t, SectionCount> header_{};
-    ReadScriptResult result_;
+    std::vector<EntryParts> files_;
+    ReadScriptViews result_;
 };
 
 std::string_view LastSegment(std::string_view path)
 {
-    const auto last = path.find_last_of("\\/");
+    const auto last = FindLastOf(path, "\\/");
     return last == npos ? path : path.substr(last + 1);
 }
 
@@ -560,16 +606,8 @@ std::string_view LastSegment(std::string_view path)
 // body's last one.
 std::size_t FileFormSplit(std::string_view body, std::string_view delimiters)
 {
-    const auto last = body.find_last_of(delimiters);
+    const auto last = FindLastOf(body, delimiters);
     return body.find(",0,", last == npos ? 0 : last + 1);
-}
-
-}  // namespace
-
-ScriptFormatError::ScriptFormatError(std::size_t lineNumber, const std::string& reason)
-    : std::runtime_error("Not a setup script: line " + std::to_string(lineNumber) + ": " + reason),
-      line_(lineNumber)
-{
 }
 
 // [FILES] lines back into files-list entries.
@@ -597,18 +635,18 @@ ScriptFormatError::ScriptFormatError(std::size_t lineNumber, const std::string& 
 //  - a line that reads as both forms is taken in the folder form.
 // The next save decides the form again from the file system, as always; where
 // the entry came back changed, the line it writes may differ too.
-std::optional<std::string> FilesEntryFromLine(std::string_view line)
+std::optional<EntryParts> FilesEntryParts(std::string_view line)
 {
     static constexpr std::string_view FolderMarker = ",1,*.*,,%INSTALLPATH%\\";
     static constexpr std::string_view FileEnd = ",,,";
 
-    const auto lastSeparator = line.find_last_of("\\/");
+    const auto lastSeparator = FindLastOf(line, "\\/");
     if (lastSeparator != npos && lastSeparator + 1 >= FolderMarker.size()) {
         const auto markerStart = lastSeparator + 1 - FolderMarker.size();
         if (line.substr(markerStart, FolderMarker.size()) == FolderMarker) {
             const auto entry = line.substr(0, markerStart);
             if (LastSegment(entry) == line.substr(lastSeparator + 1))
-                return std::string(entry);
+                return EntryParts{entry, 0, {}};
         }
     }
 
@@ -623,24 +661,66 @@ std::optional<std::string> FilesEntryFromLine(std::string_view line)
         return std::nullopt;
     const auto folder = body.substr(0, split);
     const auto name = body.substr(split + 3);
+    if (folder.empty())
+        return EntryParts{{}, 0, name};
+    return EntryParts{folder, folder.find('/') != npos && folder.find('\\') == npos ? '/' : '\\', name};
+}
+
+}  // namespace
+
+ScriptFormatError::ScriptFormatError(std::size_t lineNumber, const std::string& reason)
+    : std::runtime_error("Not a setup script: line " + std::to_string(lineNumber) + ": " + reason),
+      line_(lineNumber)
+{
+}
+
+// See FilesEntryParts for the entries that do not come back exactly.
+std::optional<std::string> FilesEntryFromLine(std::string_view line)
+{
+    const std::optional<EntryParts> parts = FilesEntryParts(line);
+    if (!parts)
+        return std::nullopt;
     std::string entry;
-    entry.reserve(body.size() - 2);
-    entry.append(folder);
-    if (!folder.empty())
-        entry.push_back(folder.find('/') != npos && folder.find('\\') == npos ? '/' : '\\');
-    entry.append(name);
+    entry.reserve(parts->head.size() + 1 + parts->tail.size());
+    entry.append(parts->head);
+    if (parts->separator != 0)
+        entry.push_back(parts->separator);
+    entry.append(parts->tail);
     return entry;
+}
+
+ReadScriptResult ReadScriptViews::WithTexts() const
+{
+    ReadScriptResult result{Settings, UnkeptLines};
+    SetupSettings& s = result.Settings;
+    s.FileEntries.assign(FileEntries.begin(), FileEntries.end());
+    s.ShortcutEntries.assign(ShortcutEntries.begin(), ShortcutEntries.end());
+    s.ExecuteEntries.assign(ExecuteEntries.begin(), ExecuteEntries.end());
+    s.AssociationEntries.assign(AssociationEntries.begin(), AssociationEntries.end());
+    return result;
+}
+
+ReadScriptViews ParseSetupScriptViews(std::string bytes)
+{
+    auto owned = std::make_shared<std::string>(std::move(bytes));
+    ReadScriptViews result = Reader(*owned).Read();
+    result.Bytes = std::move(owned);
+    return result;
+}
+
+ReadScriptViews ReadSetupScriptViews(const std::filesystem::path& fileName)
+{
+    return ParseSetupScriptViews(ReadWholeFile(fileName));
 }
 
 ReadScriptResult ParseSetupScript(std::string_view bytes)
 {
-    return Reader(bytes).Read();
+    return ParseSetupScriptViews(std::string(bytes)).WithTexts();
 }
 
 ReadScriptResult ReadSetupScript(const std::filesystem::path& fileName)
 {
-    const std::string bytes = ReadWholeFile(fileName);
-    return ParseSetupScript(bytes);
+    return ReadSetupScriptViews(fileName).WithTexts();
 }
 
 }  // namespace script

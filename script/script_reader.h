@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,23 @@ struct ReadScriptResult {
     std::vector<UnkeptLine> UnkeptLines;
 };
 
+// A script as ReadSetupScript reads it, with the entries of the four lists
+// left in the script's own bytes, which it holds, and handed out as views:
+// a long list then costs no text of its own for every entry. The views stay
+// valid as long as a copy of this value does.
+struct ReadScriptViews {
+    SetupSettings Settings;  // the four lists empty
+    std::vector<UnkeptLine> UnkeptLines;
+    std::vector<std::string_view> FileEntries;
+    std::vector<std::string_view> ShortcutEntries;
+    std::vector<std::string_view> ExecuteEntries;
+    std::vector<std::string_view> AssociationEntries;
+    std::shared_ptr<const std::string> Bytes;  // what the views point into
+
+    // The settings with their lists, as ReadSetupScript gives them.
+    ReadScriptResult WithTexts() const;
+};
+
 // The file is not a setup script: it does not begin with [MACROSES], a
 // section is out of order or missing, it holds a NUL byte (a binary file) or
 // a line longer than MaxScriptLineLength. what() names the line and the
@@ -53,6 +71,11 @@ inline constexpr std::size_t MaxScriptLineLength = 16u * 1024u * 1024u;
 // denied", ...); a file that is not a script raises ScriptFormatError. Reads
 // only; nothing else is touched.
 ReadScriptResult ReadSetupScript(const std::filesystem::path& fileName);
+
+// The same, with the lists as views. [FILES] entries are rebuilt in place in
+// the bytes the result holds.
+ReadScriptViews ReadSetupScriptViews(const std::filesystem::path& fileName);
+ReadScriptViews ParseSetupScriptViews(std::string bytes);
 
 // The same on the bytes of a script already in memory: the nine sections
 // (eight without [INIFILES]) in their order; lines ended by CR LF or by LF
