@@ -172,6 +172,28 @@ private slots:
         QCOMPARE(form.ListBox1->item(1)->text(), Path("gone.txt"));
     }
 
+    // Texts handed over by the command that filled the list stand for the
+    // entries only until they change; a hand-over of another count is
+    // ignored.
+    void handedOverTextsOnlyWhileUnchanged()
+    {
+        TForm1 form;
+        QListWidget* list = form.ListBox1;
+        MissingEntryMarks* marks = MarksOf(form);
+        QVERIFY(marks);
+        list->addItems({Path("nothing"), Path("readme.txt")});
+        marks->TakeTexts({Path("nothing"), Path("readme.txt")});
+        list->item(0)->setText(Path("Docs"));  // before the check has started
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), QList<int>());
+
+        list->clear();
+        list->addItems({Path("nothing"), Path("readme.txt")});
+        marks->TakeTexts({Path("readme.txt")});
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), QList<int>{0});
+    }
+
     // Deleting many scattered entries moves the kept ones into place with
     // their marks: right after the command each kept entry shows what it
     // showed before, and the check that follows finds the same.

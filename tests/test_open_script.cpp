@@ -17,6 +17,7 @@
 #include "test_support.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
+#include "ui/missing_entry_marks.h"
 
 using script::SetupSettings;
 
@@ -131,6 +132,11 @@ private slots:
             QCOMPARE(list->currentRow(), -1);
         }
         QCOMPARE(form.windowTitle(), StatedCaption + " - changed.zbrx");
+        // The files list's entries are checked on disk like added ones.
+        const MissingEntryMarks* marks = form.ListBox1->findChild<MissingEntryMarks*>();
+        QVERIFY(marks && QTest::qWaitFor([marks] { return !marks->Checking(); }, 10000));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(MissingEntryMarks::IsMarked(form.ListBox1, row), row == 2);
 
         dialogs.ChooseFiles({path});
         form.Button4Click();

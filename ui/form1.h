@@ -10,6 +10,10 @@
 #include "ui/file_dialogs.h"
 #include "ui_form1.h"
 
+namespace script {
+struct ReadScriptViews;
+}
+
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 
@@ -83,7 +87,7 @@ private:
     void ChoosePageFile(QCheckBox* box, QString& fileName);
     // Opening a script: form1_open_script.cpp.
     void CreateOpenScriptComponents();
-    void ShowSettings(const script::SetupSettings& settings, QStringList& notices);
+    void ShowSettings(const script::ReadScriptViews& read, QStringList& notices);
     QString DroppedScript(const QDropEvent* event) const;
 
     bool placed_ = false;

@@ -19,6 +19,7 @@
 
 #include "script/script_reader.h"
 #include "ui/message_boxes.h"
+#include "ui/missing_entry_marks.h"
 #include "ui/run_command.h"
 #include "ui/text_conversion.h"
 
@@ -29,19 +30,13 @@ constexpr std::size_t ListedLines = 20;
 
 const QString ReportTitle = QStringLiteral("Open script");
 
-bool IsAscii(const std::string& text)
+void ShowEntries(QListWidget* list, const std::vector<std::string_view>& entries)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-void ShowEntries(QListWidget* list, const std::vector<std::string>& entries)
-{
-    QStringList texts;
-    texts.reserve(qsizetype(entries.size()));
-    for (const std::string& entry : entries)
-        texts << FromScriptText(entry);
+    const QStringList texts = FromScriptTexts(entries);
     list->clear();
     list->addItems(texts);
+    if (auto* marks = list->findChild<MissingEntryMarks*>())
+        marks->TakeTexts(texts);
     list->setCurrentItem(nullptr);
     list->clearSelection();
 }
@@ -64,17 +59,16 @@ void ShowPageFile(QCheckBox* box, QString& fileName, bool pageOn, const std::str
                        .arg(box->text(), FromScriptText(name));
 }
 
-bool SurvivesTheWindow(const std::string& text)
+bool SurvivesTheWindow(std::string_view text)
 {
-    // Every 8-bit character set the system may use keeps ASCII as it is, so
-    // only a text with other bytes needs the round trip.
-    return IsAscii(text) || ToScriptText(FromScriptText(text)) == text;
+    return IsAsciiText(text) || ToScriptText(FromScriptText(text)) == text;
 }
 
 // Texts whose bytes the window's character set cannot hold: saving would
 // write them changed.
-QStringList ChangedTexts(const script::SetupSettings& s)
+QStringList ChangedTexts(const script::ReadScriptViews& read)
 {
+    const script::SetupSettings& s = read.Settings;
     QStringList changed;
     const std::pair<const char*, const std::string*> texts[] = {
         {"PRODUCTSHORTNAME", &s.ProductShortName}, {"Version", &s.ProductVersion},
@@ -85,15 +79,15 @@ QStringList ChangedTexts(const script::SetupSettings& s)
     for (const auto& [name, text] : texts)
         if (!SurvivesTheWindow(*text))
             changed << QString::fromLatin1(name);
-    const std::pair<const char*, const std::vector<std::string>*> lists[] = {
-        {"Files or folder in the setup", &s.FileEntries},
-        {"Shortcuts", &s.ShortcutEntries},
-        {"Execute after install", &s.ExecuteEntries},
-        {"ASSOCIATIONS", &s.AssociationEntries},
+    const std::pair<const char*, const std::vector<std::string_view>*> lists[] = {
+        {"Files or folder in the setup", &read.FileEntries},
+        {"Shortcuts", &read.ShortcutEntries},
+        {"Execute after install", &read.ExecuteEntries},
+        {"ASSOCIATIONS", &read.AssociationEntries},
     };
     for (const auto& [name, entries] : lists) {
         const auto count = std::count_if(entries->begin(), entries->end(),
-                                         [](const std::string& e) { return !SurvivesTheWindow(e); });
+                                         [](std::string_view e) { return !SurvivesTheWindow(e); });
         if (count > 0)
             changed << QStringLiteral("%1 (%2 of the entries)").arg(QString::fromLatin1(name)).arg(count);
     }
@@ -146,14 +140,14 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 {
     bool opened = false;
     RunCommand([&] {
-        const script::ReadScriptResult result = script::ReadSetupScript(ToFileSystemPath(fileName));
+        const script::ReadScriptViews read = script::ReadSetupScriptViews(ToFileSystemPath(fileName));
         QStringList notices;
-        const QStringList changed = ChangedTexts(result.Settings);
+        const QStringList changed = ChangedTexts(read);
         if (!changed.isEmpty())
             notices << QStringLiteral("Some text of the script has characters this system cannot show; "
                                       "saving the script will write it changed: %1.")
                            .arg(changed.join(QStringLiteral(", ")));
-        ShowSettings(result.Settings, notices);
+        ShowSettings(read, notices);
 
         // Save script proposes the opened file, in its folder.
         const QFileInfo file(fileName);
@@ -163,16 +157,17 @@ bool TForm1::OpenScriptFile(const QString& fileName)
         setWindowTitle(statedCaption_ + QStringLiteral(" - ") + file.fileName());
         opened = true;
 
-        if (!notices.isEmpty() || !result.UnkeptLines.empty())
-            ShowInformationBox(this, ReportTitle, Report(file.fileName(), notices, result.UnkeptLines));
+        if (!notices.isEmpty() || !read.UnkeptLines.empty())
+            ShowInformationBox(this, ReportTitle, Report(file.fileName(), notices, read.UnkeptLines));
     });
     return opened;
 }
 
 // Every control and the two file names take the settings; the lists are
 // replaced and nothing in them is selected.
-void TForm1::ShowSettings(const script::SetupSettings& s, QStringList& notices)
+void TForm1::ShowSettings(const script::ReadScriptViews& read, QStringList& notices)
 {
+    const script::SetupSettings& s = read.Settings;
     const std::pair<QLineEdit*, const std::string*> fields[] = {
         {Edit1, &s.ProductShortName}, {Edit2, &s.ProductVersion}, {Edit3, &s.ShortcutsFolder},
         {Edit4, &s.ShortcutsGroup},   {Edit5, &s.HomePageUrl},
@@ -196,10 +191,10 @@ void TForm1::ShowSettings(const script::SetupSettings& s, QStringList& notices)
     ShowPageFile(CheckBox3, LicenseFileName, s.DialogPages.LicenseAgreement, s.LicenseFileName, notices);
     ShowPageFile(CheckBox4, ReadmeFileName, s.DialogPages.Readme, s.ReadmeFileName, notices);
 
-    ShowEntries(ListBox1, s.FileEntries);
-    ShowEntries(ListBox2, s.ShortcutEntries);
-    ShowEntries(ListBox3, s.ExecuteEntries);
-    ShowEntries(ListBox4, s.AssociationEntries);
+    ShowEntries(ListBox1, read.FileEntries);
+    ShowEntries(ListBox2, read.ShortcutEntries);
+    ShowEntries(ListBox3, read.ExecuteEntries);
+    ShowEntries(ListBox4, read.AssociationEntries);
 }
 
 // A drop opens a script when it is one local .zbrx file, dropped anywhere on

@@ -35,13 +35,14 @@ MissingEntryMarks::MissingEntryMarks(QListWidget* list)
     pool_->setMaxThreadCount(1);
 
     const QAbstractItemModel* model = list->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, &MissingEntryMarks::Refresh);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &MissingEntryMarks::Refresh);
-    connect(model, &QAbstractItemModel::modelReset, this, &MissingEntryMarks::Refresh);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &MissingEntryMarks::Refresh);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &MissingEntryMarks::EntriesChanged);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &MissingEntryMarks::EntriesChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &MissingEntryMarks::EntriesChanged);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &MissingEntryMarks::EntriesChanged);
     // A removal leaves every mark with its entry; only a running check, whose
     // rows have moved, starts again.
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        textsKnown_ = false;
         if (checking_)
             Refresh();
     });
@@ -50,7 +51,7 @@ MissingEntryMarks::MissingEntryMarks(QListWidget* list)
                 if (marking_)
                     return;
                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
-                    Refresh();
+                    EntriesChanged();
             });
     list->installEventFilter(this);
     Refresh();
@@ -76,6 +77,20 @@ bool MissingEntryMarks::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void MissingEntryMarks::EntriesChanged()
+{
+    textsKnown_ = false;
+    Refresh();
+}
+
+void MissingEntryMarks::TakeTexts(const QStringList& texts)
+{
+    if (texts.size() != list_->count())
+        return;
+    texts_ = texts;
+    textsKnown_ = true;
+}
+
 void MissingEntryMarks::Refresh()
 {
     // Results still on their way belong to entries as they were: drop them.
@@ -97,12 +112,18 @@ void MissingEntryMarks::Start()
         emit Refreshed();
         return;
     }
-    QStringList entries;
-    entries.reserve(count);
-    for (int row = 0; row < count; ++row)
-        entries << list_->item(row)->text();
+    if (!textsKnown_ || texts_.size() != count) {
+        // Reading 100,000 entries back costs tens of milliseconds: each
+        // text is a few pointers away from the list.
+        QStringList texts;
+        texts.reserve(count);
+        for (int row = 0; row < count; ++row)
+            texts << list_->item(row)->text();
+        texts_ = std::move(texts);
+        textsKnown_ = true;
+    }
 
-    pool_->start([this, run, current = current_, entries = std::move(entries)] {
+    pool_->start([this, run, current = current_, entries = texts_] {
         std::vector<std::string> batch;
         for (int first = 0; first < entries.size(); first += BatchSize) {
             if (*current != run)

@@ -45,6 +45,12 @@ public:
     // events already queued have run (many changes in a row start one check).
     void Refresh();
 
+    // Tells the marks that the list now holds exactly `texts`, in order, as
+    // a command that has just filled it knows: the next check takes them
+    // from here instead of reading every entry back. Ignored unless the
+    // count matches.
+    void TakeTexts(const QStringList& texts);
+
     // True from a change until the check it started has marked every entry.
     bool Checking() const { return checking_; }
 
@@ -63,10 +69,15 @@ private:
     void Start();
     void Apply(std::uint64_t run, int firstRow, const std::vector<bool>& found);
     void Mark(int row, bool missing);
+    void EntriesChanged();
 
     QListWidget* list_;
     QThreadPool* pool_;
     QFont italic_;
+    // The entries' texts as the last check read them, until they change:
+    // a check that finds them known does not read every entry again.
+    QStringList texts_;
+    bool textsKnown_ = false;
     // The number of the run whose results are wanted; a run checks it
     // between batches and stops once it has moved on.
     std::shared_ptr<std::atomic<std::uint64_t>> current_;

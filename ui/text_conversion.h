@@ -3,10 +3,12 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A window text as the 8-bit text the script holds.
 inline std::string ToScriptText(const QString& text)
@@ -17,6 +19,29 @@ inline std::string ToScriptText(const QString& text)
 inline QString FromScriptText(std::string_view text)
 {
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+}
+
+// Whether a script text is plain ASCII, which every 8-bit character set the
+// system may use keeps as it is.
+inline bool IsAsciiText(std::string_view text)
+{
+    // No early exit: the loop runs over whole words of bytes at once.
+    unsigned char bits = 0;
+    for (const char c : text)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
+// Many script texts as window texts, each as FromScriptText gives it; an
+// ASCII text skips the system's decoder, which costs more than the copy.
+inline QStringList FromScriptTexts(const std::vector<std::string_view>& texts)
+{
+    QStringList result;
+    result.reserve(qsizetype(texts.size()));
+    for (const std::string_view text : texts)
+        result << (IsAsciiText(text) ? QString::fromLatin1(text.data(), qsizetype(text.size()))
+                                     : FromScriptText(text));
+    return result;
 }
 
 // A native path from a dialog as a path the file system takes.
