@@ -172,15 +172,39 @@ private slots:
         QCOMPARE(form.ListBox1->item(1)->text(), Path("gone.txt"));
     }
 
-    // Texts handed over by the command that filled the list stand for the
-    // entries only until they change; a hand-over of another count is
-    // ignored.
-    void handedOverTextsOnlyWhileUnchanged()
+    // The marks keep the texts they have read and read back only what a
+    // change may have moved or changed: after removing, inserting, editing
+    // and sorting, each check marks the entries as they now stand. Texts
+    // handed over by a command stand only until the next change; a
+    // hand-over of another count is ignored.
+    void knownTextsFollowEveryChange()
     {
         TForm1 form;
         QListWidget* list = form.ListBox1;
         MissingEntryMarks* marks = MarksOf(form);
         QVERIFY(marks);
+        list->addItems({Path("readme.txt"), Path("nothing"), Path("Docs")});
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), QList<int>{1});
+
+        delete list->takeItem(0);  // nothing, Docs
+        list->addItem(Path("nothing2"));  // an append starts a check
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), QList<int>({0, 2}));
+
+        list->insertItem(1, Path("gone"));  // nothing, gone, Docs, nothing2
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), QList<int>({0, 1, 3}));
+
+        list->item(0)->setText(Path("readme.txt"));  // readme.txt, gone, Docs, nothing2
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), QList<int>({1, 3}));
+
+        list->sortItems();  // Docs, gone, nothing2, readme.txt
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), QList<int>({1, 2}));
+
+        list->clear();
         list->addItems({Path("nothing"), Path("readme.txt")});
         marks->TakeTexts({Path("nothing"), Path("readme.txt")});
         list->item(0)->setText(Path("Docs"));  // before the check has started

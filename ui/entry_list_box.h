@@ -38,5 +38,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool dragTakesAll_ = false;  // the drag over the list now holds only local files
+    // The entries of the drag over the list, formed when it entered: empty
+    // unless it holds only local files and folders. A long list of URLs is
+    // parsed anew each time it is read, so its moves and its drop reuse them.
+    QStringList dragEntries_;
+    const QMimeData* dragData_ = nullptr;
 };

@@ -7,8 +7,6 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <algorithm>
-
 #include "ui/entry_list_box.h"
 
 namespace {
@@ -26,19 +24,6 @@ bool AcceptWithoutMoving(QDropEvent* event)
     }
     event->ignore();
     return false;
-}
-
-// Whether every item of the drop is a local file or folder. Asked when a
-// drag enters; its moves over the list reuse the answer, since a long list
-// of URLs is parsed anew each time it is read.
-bool AllLocal(const QMimeData* data)
-{
-    if (!data || !data->hasUrls())
-        return false;
-    const QList<QUrl> urls = data->urls();
-    return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) {
-        return url.isLocalFile() && !url.toLocalFile().isEmpty();
-    });
 }
 
 }  // namespace
@@ -61,27 +46,32 @@ QStringList EntryListBox::DroppedEntries(const QMimeData* data)
 
 void EntryListBox::dragEnterEvent(QDragEnterEvent* event)
 {
-    dragTakesAll_ = acceptDrops() && AllLocal(event->mimeData());
-    if (!dragTakesAll_ || !AcceptWithoutMoving(event))
+    dragData_ = event->mimeData();
+    dragEntries_ = acceptDrops() ? DroppedEntries(dragData_) : QStringList();
+    if (dragEntries_.isEmpty() || !AcceptWithoutMoving(event))
         event->ignore();
 }
 
 void EntryListBox::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!dragTakesAll_ || !AcceptWithoutMoving(event))
+    if (dragEntries_.isEmpty() || !AcceptWithoutMoving(event))
         event->ignore();
 }
 
 void EntryListBox::dragLeaveEvent(QDragLeaveEvent* event)
 {
-    dragTakesAll_ = false;
+    dragEntries_.clear();
+    dragData_ = nullptr;
     event->accept();
 }
 
 void EntryListBox::dropEvent(QDropEvent* event)
 {
-    dragTakesAll_ = false;
-    const QStringList entries = acceptDrops() ? DroppedEntries(event->mimeData()) : QStringList();
+    QStringList entries;
+    if (acceptDrops())
+        entries = event->mimeData() == dragData_ ? dragEntries_ : DroppedEntries(event->mimeData());
+    dragEntries_.clear();
+    dragData_ = nullptr;
     if (entries.isEmpty() || !AcceptWithoutMoving(event)) {
         event->ignore();
         return;

@@ -34,24 +34,43 @@ MissingEntryMarks::MissingEntryMarks(QListWidget* list)
     // seen that it is abandoned, which takes at most one batch.
     pool_->setMaxThreadCount(1);
 
+    // Each change keeps the texts known above it: the next check reads the
+    // rest back from the list.
     const QAbstractItemModel* model = list->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, &MissingEntryMarks::EntriesChanged);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &MissingEntryMarks::EntriesChanged);
-    connect(model, &QAbstractItemModel::modelReset, this, &MissingEntryMarks::EntriesChanged);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &MissingEntryMarks::EntriesChanged);
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
+        ForgetTextsFrom(first);
+        Refresh();
+    });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this] {
+        ForgetTextsFrom(0);
+        Refresh();
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        ForgetTextsFrom(0);
+        Refresh();
+    });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] {
+        ForgetTextsFrom(0);
+        Refresh();
+    });
     // A removal leaves every mark with its entry; only a running check, whose
     // rows have moved, starts again.
-    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
-        textsKnown_ = false;
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (last < texts_.size())
+            texts_.remove(first, last - first + 1);
+        else
+            ForgetTextsFrom(first);
         if (checking_)
             Refresh();
     });
     connect(model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            [this](const QModelIndex& topLeft, const QModelIndex&, const QList<int>& roles) {
                 if (marking_)
                     return;
-                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
-                    EntriesChanged();
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)) {
+                    ForgetTextsFrom(topLeft.row());
+                    Refresh();
+                }
             });
     list->installEventFilter(this);
     Refresh();
@@ -77,18 +96,16 @@ bool MissingEntryMarks::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void MissingEntryMarks::EntriesChanged()
+void MissingEntryMarks::ForgetTextsFrom(int row)
 {
-    textsKnown_ = false;
-    Refresh();
+    if (row < texts_.size())
+        texts_.resize(std::max(row, 0));
 }
 
 void MissingEntryMarks::TakeTexts(const QStringList& texts)
 {
-    if (texts.size() != list_->count())
-        return;
-    texts_ = texts;
-    textsKnown_ = true;
+    if (texts.size() == list_->count())
+        texts_ = texts;
 }
 
 void MissingEntryMarks::Refresh()
@@ -112,16 +129,13 @@ void MissingEntryMarks::Start()
         emit Refreshed();
         return;
     }
-    if (!textsKnown_ || texts_.size() != count) {
-        // Reading 100,000 entries back costs tens of milliseconds: each
-        // text is a few pointers away from the list.
-        QStringList texts;
-        texts.reserve(count);
-        for (int row = 0; row < count; ++row)
-            texts << list_->item(row)->text();
-        texts_ = std::move(texts);
-        textsKnown_ = true;
-    }
+    // Reading 100,000 entries back costs tens of milliseconds (each text is
+    // a few pointers away from the list): only those not known are read.
+    if (texts_.size() > count)
+        texts_.clear();  // cannot happen: every removal is followed
+    texts_.reserve(count);
+    for (int row = int(texts_.size()); row < count; ++row)
+        texts_ << list_->item(row)->text();
 
     pool_->start([this, run, current = current_, entries = texts_] {
         std::vector<std::string> batch;

@@ -47,7 +47,7 @@ public:
 
     // Tells the marks that the list now holds exactly `texts`, in order, as
     // a command that has just filled it knows: the next check takes them
-    // from here instead of reading every entry back. Ignored unless the
+    // from here instead of reading the entries back. Ignored unless the
     // count matches.
     void TakeTexts(const QStringList& texts);
 
@@ -69,15 +69,15 @@ private:
     void Start();
     void Apply(std::uint64_t run, int firstRow, const std::vector<bool>& found);
     void Mark(int row, bool missing);
-    void EntriesChanged();
+    void ForgetTextsFrom(int row);
 
     QListWidget* list_;
     QThreadPool* pool_;
     QFont italic_;
-    // The entries' texts as the last check read them, until they change:
-    // a check that finds them known does not read every entry again.
+    // The texts of the first entries, from the top down, as a check read
+    // them or a command handed them over: a change forgets those from its
+    // first row on, and the next check reads back only the entries below.
     QStringList texts_;
-    bool textsKnown_ = false;
     // The number of the run whose results are wanted; a run checks it
     // between batches and stops once it has moved on.
     std::shared_ptr<std::atomic<std::uint64_t>> current_;
