@@ -84,24 +84,17 @@ std::string ReadWholeFile(const std::filesystem::path& fileName)
         throw InOutError(errno);
 
     std::string bytes;
-    bool sizeKnown = false;
 #ifndef _WIN32
     struct stat info {};
-    if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
         bytes.reserve(std::size_t(info.st_size) + 1);
-        sizeKnown = true;
-    }
 #endif
     constexpr std::size_t Chunk = 1 << 20;
     std::size_t lineStart = 0;  // offset of the line the last chunk ended in
     for (;;) {
         const std::size_t done = bytes.size();
-        // A chunk at a time; near the end of a file whose size was reserved,
-        // only the room left, since growing the string would copy it.
-        const std::size_t room = bytes.capacity() - done;
-        const std::size_t ask = sizeKnown && room > 0 ? std::min(room, Chunk) : Chunk;
-        bytes.resize(done + ask);
-        const long got = ReadSome(file.fd, bytes.data() + done, ask);
+        bytes.resize(done + Chunk);
+        const long got = ReadSome(file.fd, bytes.data() + done, Chunk);
         if (got < 0) {
             if (errno == EINTR) {
                 bytes.resize(done);
