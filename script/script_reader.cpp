@@ -616,7 +616,8 @@ std::size_t FileFormSplit(std::string_view body, std::string_view delimiters)
 // entries therefore do not come back exactly (examples as saved on POSIX):
 //  - a split on a colon: "C:readme.txt" comes back "C\readme.txt", and
 //    "docs/a:b.txt" comes back "docs/a/b.txt";
-//  - a folder part with backslashes whose last separator was a slash:
+//  - a slash before the name when the folder part holds no slash, or holds
+//    a backslash: "docs/readme.txt" comes back "docs\readme.txt", and
 //    "C:\Data/readme.txt" comes back "C:\Data\readme.txt";
 //  - a folder part with slashes only that was split at a backslash:
 //    "docs/sub\readme.txt" comes back "docs/sub/readme.txt";

@@ -440,6 +440,26 @@ private slots:
         QFETCH(QByteArray, entry);
         const auto got = script::FilesEntryFromLine(Std(line));
         QCOMPARE(got ? Bytes(*got) : QByteArray("-"), entry);
+
+        // Read in a script, where each entry is rebuilt over its own line:
+        // the same entry, with nothing spilt onto the lines around it.
+        QList<QByteArray> lines = ScriptLines(ReadFixture("default.zbrx"));
+        const auto files = lines.indexOf("[FILES]");
+        QVERIFY(files >= 0);
+        const auto end = lines.indexOf(QByteArray(), files);  // the empty line closing [FILES]
+        QVERIFY(end > files);
+        const QByteArrayList section = {"C:\\before.txt,0,x,,,", line, line, "after,0,y,,,"};
+        for (qsizetype i = 0; i < section.size(); ++i)
+            lines.insert(end + i, section[i]);
+        const auto result = Read(JoinLines(lines));
+        std::vector<std::string> expected = {"C:\\before.txt\\x"};
+        if (entry != "-")
+            expected.insert(expected.end(), 2, Std(entry));
+        expected.push_back("after\\y");
+        QCOMPARE(result.Settings.FileEntries.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            QCOMPARE(Bytes(result.Settings.FileEntries[i]), Bytes(expected[i]));
+        QCOMPARE(result.UnkeptLines.size(), std::size_t(entry == "-" ? 2 : 0));
     }
 
     void notAScript_data()
