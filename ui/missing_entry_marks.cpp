@@ -132,7 +132,7 @@ void MissingEntryMarks::Start()
     // Reading 100,000 entries back costs tens of milliseconds (each text is
     // a few pointers away from the list): only those not known are read.
     if (texts_.size() > count)
-        texts_.clear();  // cannot happen: every removal is followed
+        texts_.clear();  // not expected: the handlers above follow every removal
     texts_.reserve(count);
     for (int row = int(texts_.size()); row < count; ++row)
         texts_ << list_->item(row)->text();
