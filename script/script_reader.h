@@ -72,15 +72,15 @@ inline constexpr std::size_t MaxScriptLineLength = 16u * 1024u * 1024u;
 // only; nothing else is touched.
 ReadScriptResult ReadSetupScript(const std::filesystem::path& fileName);
 
-// The same, with the lists as views. [FILES] entries are rebuilt in place in
-// the bytes the result holds.
-ReadScriptViews ReadSetupScriptViews(const std::filesystem::path& fileName);
-ReadScriptViews ParseSetupScriptViews(std::string bytes);
-
 // The same on the bytes of a script already in memory: the nine sections
 // (eight without [INIFILES]) in their order; lines ended by CR LF or by LF
 // alone, the last one possibly without an end; 8-bit text kept byte for byte.
 ReadScriptResult ParseSetupScript(std::string_view bytes);
+
+// Both again, with the lists as views (ReadScriptViews). The [FILES]
+// entries are rebuilt in place in the bytes the result holds.
+ReadScriptViews ReadSetupScriptViews(const std::filesystem::path& fileName);
+ReadScriptViews ParseSetupScriptViews(std::string bytes);
 
 // The files-list entry a [FILES] line was written from, or nothing when the
 // line is in neither the folder nor the file form. Entries that do not come
