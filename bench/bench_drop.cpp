@@ -61,22 +61,7 @@ void BM_Drop(benchmark::State& state)
         return list;
     }());
     bool dropped = true;
-    RunPaired(
-        state,
-        [&] {
-            Empty(form->ListBox1);
-            return TimeOnFilesList([&] {
-                dropped = Drop(form->ListBox1, data) && dropped;
-                Settle(form->ListBox1);
-            });
-        },
-        [&] {
-            Empty(plainList);
-            return TimeOf([&] {
-                plainList->addItems(paths);
-                Settle(plainList);
-            });
-        });
+    RunAgainstAddItems(state, paths, [&] { dropped = Drop(form->ListBox1, data) && dropped; });
     if (!dropped)
         state.SkipWithError("the drop was refused");
     else if (form->ListBox1->count() != paths.size() || plainList->count() != paths.size()

@@ -38,22 +38,7 @@ void BM_OpenScript(benchmark::State& state)
     const QString fileName = QString::fromStdString(script.string());
 
     bool opened = true;
-    RunPaired(
-        state,
-        [&] {
-            Empty(form->ListBox1);
-            return TimeOnFilesList([&] {
-                opened = form->OpenScriptFile(fileName) && opened;
-                Settle(form->ListBox1);
-            });
-        },
-        [&] {
-            Empty(plainList);
-            return TimeOf([&] {
-                plainList->addItems(entries);
-                Settle(plainList);
-            });
-        });
+    RunAgainstAddItems(state, entries, [&] { opened = form->OpenScriptFile(fileName) && opened; });
     DialogSeam::messageBox = nullptr;
     std::filesystem::remove_all(folder);
     if (!opened || told)

@@ -95,6 +95,31 @@ Timed TimeOnFilesList(Work&& work)
     return timed;
 }
 
+// Runs `command` on the files list by turns with QListWidget::addItems of
+// `texts` into the plain list, the baseline of "Add files". Each list is
+// emptied before its turn, untimed; each timed step ends with the list laid
+// out and painted, and the marks of the files list are waited for untimed.
+template <class Command>
+PairedTotals RunAgainstAddItems(benchmark::State& state, const QStringList& texts, Command&& command)
+{
+    return RunPaired(
+        state,
+        [&] {
+            Empty(form->ListBox1);
+            return TimeOnFilesList([&] {
+                command();
+                Settle(form->ListBox1);
+            });
+        },
+        [&] {
+            Empty(plainList);
+            return TimeOf([&] {
+                plainList->addItems(texts);
+                Settle(plainList);
+            });
+        });
+}
+
 inline int RunListBenchmarks(int argc, char** argv)
 {
     return RunWindowBenchmarks(argc, argv, [] {
