@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -87,19 +88,26 @@ struct Search {
     std::string_view last;    // the last part
 };
 
+// Where the last slash of a text is, or npos.
+std::size_t LastSlash(std::string_view text)
+{
+    const void* at = ::memrchr(text.data(), '/', text.size());
+    return at ? std::size_t(static_cast<const char*>(at) - text.data()) : npos;
+}
+
 // The last part of an entry that is a search.
 std::string_view LastPart(const std::string& entry)
 {
-    return std::string_view(entry).substr(entry.rfind('/') + 1);
+    return std::string_view(entry).substr(LastSlash(entry) + 1);
 }
 
 Search Classify(std::string_view entry)
 {
     // A zero byte cannot be passed on; a path that ends in a slash names a
     // folder whatever stands there.
-    if (entry.empty() || entry.find('\0') != npos || entry.back() == '/')
+    if (entry.empty() || std::memchr(entry.data(), '\0', entry.size()) || entry.back() == '/')
         return {};
-    const auto slash = entry.rfind('/');
+    const auto slash = LastSlash(entry);
     const std::string_view folder = slash == npos ? std::string_view() : entry.substr(0, slash + 1);
     const std::string_view last = entry.substr(folder.size());
     if (HasWildcards(folder))
@@ -234,9 +242,9 @@ Lookups ProbeLookups(int at, const std::string& listedName, ino_t listedInode)
 
 // Reads the folder once and answers every entry that asks it: the patterns
 // from the least match each, the names from the listing where it tells what
-// a status call on each would. Returns false, having answered nothing, when
-// the names are better looked up one by one (the folder could not be read,
-// or was given up on): the patterns then fail.
+// a status call on each would. Returns false when the names are better
+// looked up one by one: the folder could not be read (its patterns then
+// fail), was given up on, or may not be searched.
 bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wanted wanted,
                   std::vector<bool>& found)
 {
@@ -249,8 +257,10 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
     };
     std::unordered_map<std::string_view, Looked> names;
     names.reserve(folder.names.size());
+    std::vector<const Looked*> looked;  // by name looked up, in folder.names' order
+    looked.reserve(folder.names.size());
     for (const std::size_t i : folder.names)
-        names.try_emplace(LastPart(entries[i]));
+        looked.push_back(&names.try_emplace(LastPart(entries[i])).first->second);
     LeastMatches matches;
     std::vector<std::size_t> numbers;
     numbers.reserve(folder.patterns.size());
@@ -294,11 +304,10 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
         const Lookups lookups = ProbeLookups(at, probeName, probeInode);
         answered = lookups.searchable;
         if (answered) {
-            for (const std::size_t i : folder.names) {
-                const std::string_view name = LastPart(entries[i]);
-                const Looked& looked = names.at(name);
-                if (looked.listed)
-                    found[i] = TypePasses(at, entries[i].c_str() + (entries[i].size() - name.size()), looked.type, wanted);
+            for (std::size_t k = 0; k < folder.names.size(); ++k) {
+                const std::size_t i = folder.names[k];
+                if (looked[k]->listed)
+                    found[i] = TypePasses(at, LastPart(entries[i]).data(), looked[k]->type, wanted);
                 else if (lookups.exact)
                     found[i] = false;
                 else
@@ -317,6 +326,8 @@ std::vector<bool> Searched(std::span<const std::string> entries, Wanted wanted)
     // Entries are gathered by their folder part as written.
     std::unordered_map<std::string_view, Folder> byFolderText;
     std::vector<std::string_view> folderTexts;  // in the order first met
+    Folder* previous = nullptr;  // entries of one folder often stand together
+    std::string_view previousText;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Search search = Classify(entries[i]);
         if (search.kind == Search::Fails) {
@@ -330,10 +341,14 @@ std::vector<bool> Searched(std::span<const std::string> entries, Wanted wanted)
             found[i] = NameIsFound(entries[i], wanted);
             continue;
         }
-        auto [at, added] = byFolderText.try_emplace(search.folder);
-        if (added)
-            folderTexts.push_back(search.folder);
-        (search.kind == Search::Name ? at->second.names : at->second.patterns).push_back(i);
+        if (!previous || search.folder != previousText) {
+            auto [at, added] = byFolderText.try_emplace(search.folder);
+            if (added)
+                folderTexts.push_back(search.folder);
+            previous = &at->second;
+            previousText = search.folder;
+        }
+        (search.kind == Search::Name ? previous->names : previous->patterns).push_back(i);
     }
 
     // A folder with patterns is read; one with many names too. One folder

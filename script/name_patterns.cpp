@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -20,10 +21,8 @@ bool IsWildcard(char c)
 
 bool HasWildcards(std::string_view text)
 {
-    for (const char c : text)
-        if (IsWildcard(c))
-            return true;
-    return false;
+    // Two searches for one byte each run faster than one for either.
+    return std::memchr(text.data(), '*', text.size()) || std::memchr(text.data(), '?', text.size());
 }
 
 bool MatchesNamePattern(std::string_view pattern, std::string_view name)
