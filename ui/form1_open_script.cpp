@@ -19,7 +19,7 @@
 
 #include "script/script_reader.h"
 #include "ui/message_boxes.h"
-#include "ui/missing_entry_marks.h"
+#include "ui/entry_list_box.h"
 #include "ui/run_command.h"
 #include "ui/text_conversion.h"
 
@@ -30,13 +30,10 @@ constexpr std::size_t ListedLines = 20;
 
 const QString ReportTitle = QStringLiteral("Open script");
 
-void ShowEntries(QListWidget* list, const std::vector<std::string_view>& entries)
+void ShowEntries(EntryListBox* list, const std::vector<std::string_view>& entries)
 {
-    const QStringList texts = FromScriptTexts(entries);
     list->clear();
-    list->addItems(texts);
-    if (auto* marks = list->findChild<MissingEntryMarks*>())
-        marks->TakeTexts(texts);
+    list->AppendEntries(FromScriptTexts(entries));
     list->setCurrentItem(nullptr);
     list->clearSelection();
 }
