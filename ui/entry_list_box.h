@@ -9,6 +9,9 @@ class QMimeData;
 // The popup menu is named by the dynamic property "popupMenu" (the object
 // name of a PopupMenu of the same window), as the stored layout declares it.
 // A right click gives the list the focus and leaves the selection as it is.
+// From the keyboard, the Menu key and Shift+F10 open the menu at the current
+// entry, or at the list's top-left corner when there is none; a list that
+// has the focus shows a focus frame, whether it holds entries or not.
 //
 // A list whose layout sets "acceptDrops" takes files and folders dropped from
 // a file manager (entry_list_box_drop.cpp); one whose layout sets the dynamic
@@ -22,6 +25,11 @@ public:
 
     QMenu* PopupMenu() const;
 
+    // Where the menu opens from the keyboard, in global coordinates: the
+    // bottom-left corner of the current entry (scrolled into view), or the
+    // top-left corner of the list's inside when there is no current entry.
+    QPoint KeyboardMenuPlace();
+
     // The entries a drop of `data` appends, in its order, each formed as
     // "Add files" and "Add folder" form theirs: native separators, no
     // separator at the end (a root keeps its own). Empty unless every item
@@ -31,7 +39,11 @@ public:
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
