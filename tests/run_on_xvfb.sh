@@ -5,11 +5,10 @@
 # the test did. The test sees ZEBRIX_WINDOW_MANAGER set to twm or none.
 #   run_on_xvfb.sh twm|none WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
 set -eu
-# The display listens only on its abstract socket, which a display still
-# shutting down holds until it is gone: xvfb-run then takes the next number,
-# instead of one whose socket file the old display is about to remove.
+# The display does not reset when its last client leaves (with no window
+# manager, a program that connects just then would be refused).
 if [ "${1:-}" != --on-display ]; then
-    exec xvfb-run -a -s "-screen 0 ${2}x24 -nolisten unix" sh "$0" --on-display "$@"
+    exec xvfb-run -a -s "-screen 0 ${2}x24 -noreset" sh "$0" --on-display "$@"
 fi
 manager=$2
 shift 3
