@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QQueue>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -383,8 +384,21 @@ private slots:
         Choose(form.Addmanuallyyentry1);
         Press(Qt::Key_Home);
         Press(Qt::Key_Space);  // the list's first entry is current, not yet selected
-        dialogs.Then("change cancelled", [] { Press(Qt::Key_Escape); });
+        dialogs.Then("change cancelled by Tab", [] {
+            // A text typed, then Cancel reached by Tab past OK, and pressed:
+            // the entry keeps its text.
+            Press(Qt::Key_A, Qt::ControlModifier);
+            Type("not taken");
+            auto onCancel = [] {
+                auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                return button && button->text().remove('&') == "Cancel";
+            };
+            for (int i = 0; i < 4 && !onCancel(); ++i)
+                Press(Qt::Key_Tab);
+            Press(Qt::Key_Space);
+        });
         Choose(form.Changecurrententry2);
+        QCOMPARE(form.ListBox2->item(0)->text().toStdString(), script::DesktopShortcutEntry(toolPath));
         dialogs.ThenType("changed shortcut", R"(<Desktop>\Key.lnk,%INSTALLPATH%\key.exe)");
         Choose(form.Changecurrententry2);
         Press(Qt::Key_End);
