@@ -1,4 +1,5 @@
-// A list box of text entries that opens its own popup menu when right-clicked.
+// A list box of text entries that opens its own popup menu when right-clicked
+// or from the keyboard.
 #pragma once
 
 #include <QListWidget>
@@ -25,11 +26,6 @@ public:
 
     QMenu* PopupMenu() const;
 
-    // Where the menu opens from the keyboard, in global coordinates: the
-    // bottom-left corner of the current entry (scrolled into view), or the
-    // top-left corner of the list's inside when there is no current entry.
-    QPoint KeyboardMenuPlace();
-
     // The entries a drop of `data` appends, in its order, each formed as
     // "Add files" and "Add folder" form theirs: native separators, no
     // separator at the end (a root keeps its own). Empty unless every item
@@ -50,6 +46,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Where the menu opens from the keyboard, in global coordinates: the
+    // bottom-left corner of the current entry (scrolled into view), or the
+    // top-left corner of the list's inside when there is no current entry.
+    QPoint KeyboardMenuPlace();
+
     // The entries of the drag over the list, formed when it entered: empty
     // unless it holds only local files and folders. A long list of URLs is
     // parsed anew each time it is read, so its moves and its drop reuse them.
