@@ -2,6 +2,7 @@
 #include "ui/form1.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -40,6 +41,16 @@ std::vector<std::string> Entries(const QListWidget* list)
     return entries;
 }
 
+// A screen reader meets the window as a frame, as it meets other programs'
+// main windows; Qt would present a plain widget as a mere filler.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object->isWidgetType()
+        && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // The module-level texts of the two file names, by their names in the table.
 QString* ModuleFileName(std::string_view name)
 {
@@ -54,6 +65,8 @@ QString* ModuleFileName(std::string_view name)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
+    static const bool windowAccessible = (QAccessible::installFactory(WindowAccessible), true);
+    Q_UNUSED(windowAccessible);
     setupUi(this);
     BindSettingControls();
     FitCaptionsToFont();
