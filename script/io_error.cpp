@@ -48,6 +48,8 @@ std::string InOutErrorText(int errorCode)
     case EMFILE:
     case ENFILE:
         return "Too many open files";
+    case ENXIO:
+        return "No process has the other end of the pipe open";
     case EACCES:
     case EPERM:
     case EROFS:
@@ -70,6 +72,10 @@ std::string InOutErrorText(int errorCode)
 
 InOutError::InOutError(int errorCode)
     : std::runtime_error(InOutErrorText(errorCode)), errorCode_(errorCode)
+{
+}
+
+InOutError::InOutError(int errorCode, const std::string& text) : std::runtime_error(text), errorCode_(errorCode)
 {
 }
 

@@ -11,6 +11,9 @@ namespace script {
 class InOutError : public std::runtime_error {
 public:
     explicit InOutError(int errorCode);
+    // The same code with a text of its own, where the code's text would not
+    // say what happened.
+    InOutError(int errorCode, const std::string& text);
     int ErrorCode() const noexcept { return errorCode_; }
 
 private:
@@ -21,7 +24,9 @@ private:
 // ("File not found", "Invalid filename", "Too many open files",
 // "File access denied", "Disk full"), or "I/O error <code>" for the rest.
 // On Windows a missing folder (code 3) reads "Invalid filename" and a file
-// that another program holds open (code 32) "I/O error 32".
+// that another program holds open (code 32) "I/O error 32". On POSIX a pipe
+// with no process at its other end (ENXIO) reads "No process has the other
+// end of the pipe open".
 std::string InOutErrorText(int errorCode);
 
 // Raised before anything is touched when a setting would not fit on one
@@ -29,6 +34,13 @@ std::string InOutErrorText(int errorCode);
 class InvalidSettingError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Raised when a save was stopped before its end on the user's word; the
+// former file is left as it was.
+class SaveCancelled : public std::runtime_error {
+public:
+    SaveCancelled() : std::runtime_error("The save was cancelled") {}
 };
 
 }  // namespace script

@@ -20,23 +20,6 @@ constexpr std::size_t BufferSize = 64 * 1024;
 
 bool namedStagingOnly = false;
 
-// Hands all of `size` bytes to the file.
-void WriteAll(int fd, const char* data, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const long written = WriteSome(fd, data + done, size - done);
-        if (written < 0) {
-            if (Interrupted())
-                continue;
-            throw InOutError(LastErrorCode());
-        }
-        if (written == 0)
-            throw InOutError(DiskFullCode());
-        done += static_cast<std::size_t>(written);
-    }
-}
-
 }  // namespace
 
 void UseNamedStagingForTesting(bool on)
@@ -68,18 +51,29 @@ bool NamedStagingOnly()
     return namedStagingOnly;
 }
 
+// Hands all of `size` bytes to the file.
+void WriteAll(int fd, const char* data, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const long written = WriteSome(fd, data + done, size - done);
+        if (written < 0) {
+            if (Interrupted())
+                continue;
+            throw InOutError(LastErrorCode());
+        }
+        if (written == 0)
+            throw InOutError(DiskFullCode());
+        done += static_cast<std::size_t>(written);
+    }
+}
+
 }  // namespace file_io
 
-ScriptFile::ScriptFile(const fs::path& fileName)
+ScriptFile::ScriptFile(const fs::path& fileName, KeepSaving keepSaving) : keepSaving_(std::move(keepSaving))
 {
-    // Opening the file itself first fails for a read-only file, a folder or a
-    // missing folder with the code of today's open; it also makes the file
-    // exist before any line is formed.
-    target_ = OpenForWriting(fileName, false);
-    if (target_ < 0)
-        throw InOutError(LastErrorCode());
     try {
-        StageBeside(fileName);
+        Open(fileName);
     } catch (...) {
         Discard();
         throw;
@@ -92,58 +86,15 @@ ScriptFile::~ScriptFile()
     Discard();
 }
 
-void ScriptFile::Discard() noexcept
+void ScriptFile::CheckKeepSaving()
 {
-    if (descriptor_ >= 0)
-        CloseDescriptor(std::exchange(descriptor_, -1));
-    if (target_ >= 0)
-        CloseDescriptor(std::exchange(target_, -1));
-    if (!staging_.empty()) {
-        std::error_code ignored;
-        fs::remove(staging_, ignored);
-        staging_.clear();
-    }
-}
-
-// The file is written where it is, truncated first, as it can be.
-void ScriptFile::WriteInPlace()
-{
-    const int fd = std::exchange(target_, -1);
-    descriptor_ = fd;
-    if (!TruncateAtStart(fd))
-        throw InOutError(LastErrorCode());
-}
-
-// Where the staging file cannot replace the file, its content is copied
-// into the file, in place; the staging file then goes.
-void ScriptFile::CopyInPlace()
-{
-#ifndef _WIN32
-    if (!TruncateAtStart(target_))
-        throw InOutError(LastErrorCode());
-#endif
-    if (!Rewind(descriptor_))
-        throw InOutError(LastErrorCode());
-    buffer_.resize(BufferSize);
-    for (;;) {
-        const long got = ReadSome(descriptor_, buffer_.data(), buffer_.size());
-        if (got < 0) {
-            if (Interrupted())
-                continue;
-            throw InOutError(LastErrorCode());
-        }
-        if (got == 0)
-            break;
-        WriteAll(target_, buffer_.data(), std::size_t(got));
-    }
-    buffer_.clear();
-    if (CloseDescriptor(std::exchange(target_, -1)) != 0)
-        throw InOutError(LastErrorCode());
-    Discard();
+    if (keepSaving_ && !keepSaving_(lines_))
+        throw SaveCancelled();
 }
 
 void ScriptFile::WriteLine(std::string_view text)
 {
+    ++lines_;
     buffer_.append(text);
     buffer_.append("\r\n");
     FlushIfFull();
@@ -151,6 +102,7 @@ void ScriptFile::WriteLine(std::string_view text)
 
 void ScriptFile::WriteLine(std::string_view a, std::string_view b)
 {
+    ++lines_;
     buffer_.append(a);
     buffer_.append(b);
     buffer_.append("\r\n");
@@ -159,6 +111,7 @@ void ScriptFile::WriteLine(std::string_view a, std::string_view b)
 
 void ScriptFile::WriteLine(std::string_view a, std::string_view b, std::string_view c, std::string_view d)
 {
+    ++lines_;
     buffer_.append(a);
     buffer_.append(b);
     buffer_.append(c);
@@ -169,23 +122,27 @@ void ScriptFile::WriteLine(std::string_view a, std::string_view b, std::string_v
 
 void ScriptFile::FlushIfFull()
 {
-    if (buffer_.size() >= BufferSize)
+    if (buffer_.size() >= BufferSize) {
+        CheckKeepSaving();
         Flush();
+    }
 }
 
 void ScriptFile::Flush()
 {
-    WriteAll(descriptor_, buffer_.data(), buffer_.size());
+    if (holding_) {
+        held_ += buffer_;
+    } else {
+        WriteAll(descriptor_, buffer_.data(), buffer_.size());
+    }
     buffer_.clear();
 }
 
 void ScriptFile::Close()
 {
+    CheckKeepSaving();  // the last point at which a save may stop
     Flush();
-    if (staged_)
-        return PutInPlace();
-    if (CloseDescriptor(std::exchange(descriptor_, -1)) != 0)
-        throw InOutError(LastErrorCode());
+    Finish();
 }
 
 }  // namespace script

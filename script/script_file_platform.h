@@ -39,5 +39,7 @@ std::string StagingName();
 std::filesystem::path FolderOf(const std::filesystem::path& fileName);
 // Whether tests asked for named staging files only.
 bool NamedStagingOnly();
+// Hands all of `size` bytes to the file; InOutError on failure.
+void WriteAll(int fd, const char* data, std::size_t size);
 
 }  // namespace script::file_io

@@ -198,4 +198,66 @@ void ScriptFile::PutInPlace()
     CopyInPlace();
 }
 
+void ScriptFile::Open(const fs::path& fileName)
+{
+    // Opening the file itself first fails for a read-only file, a folder or a
+    // missing folder with the system's own code; it also makes the file
+    // exist before any line is formed.
+    target_ = OpenForWriting(fileName, false);
+    if (target_ < 0)
+        throw InOutError(LastErrorCode());
+    StageBeside(fileName);
+}
+
+void ScriptFile::Discard() noexcept
+{
+    if (descriptor_ >= 0)
+        CloseDescriptor(std::exchange(descriptor_, -1));
+    if (target_ >= 0)
+        CloseDescriptor(std::exchange(target_, -1));
+    if (!staging_.empty()) {
+        std::error_code ignored;
+        fs::remove(staging_, ignored);
+        staging_.clear();
+    }
+}
+
+// The file is written where it is, truncated first, as it can be.
+void ScriptFile::WriteInPlace()
+{
+    const int fd = std::exchange(target_, -1);
+    descriptor_ = fd;
+    if (!TruncateAtStart(fd))
+        throw InOutError(LastErrorCode());
+}
+
+// Where the staging file cannot replace the file, its content is copied
+// into the file, which was opened truncated; the staging file then goes.
+void ScriptFile::CopyInPlace()
+{
+    if (!Rewind(descriptor_))
+        throw InOutError(LastErrorCode());
+    buffer_.resize(64 * 1024);
+    for (;;) {
+        const long got = ReadSome(descriptor_, buffer_.data(), buffer_.size());
+        if (got < 0)
+            throw InOutError(LastErrorCode());
+        if (got == 0)
+            break;
+        WriteAll(target_, buffer_.data(), std::size_t(got));
+    }
+    buffer_.clear();
+    if (CloseDescriptor(std::exchange(target_, -1)) != 0)
+        throw InOutError(LastErrorCode());
+    Discard();
+}
+
+void ScriptFile::Finish()
+{
+    if (staged_)
+        return PutInPlace();
+    if (CloseDescriptor(std::exchange(descriptor_, -1)) != 0)
+        throw InOutError(LastErrorCode());
+}
+
 }  // namespace script

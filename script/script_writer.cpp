@@ -101,6 +101,7 @@ void WriteFiles(ScriptFile& file, const SetupSettings& s)
     // All entries are searched together, so that a folder several patterns
     // search is read once. The script file exists by now: an entry may name it.
     const std::vector<bool> found = FileSearchFindsFiles(s.FileEntries);
+    file.CheckKeepSaving();
     for (std::size_t i = 0; i < s.FileEntries.size(); ++i) {
         const FilesLine line = FormFilesLine(s.FileEntries[i], found[i]);
         file.WriteLine(line.head, line.form, line.name, line.tail);
@@ -192,9 +193,22 @@ std::string FilesSectionLine(const std::string& entry)
 
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings)
 {
+    WriteSetupScript(fileName, settings, {});
+}
+
+void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
+                      const SaveProgress& progress)
+{
     CheckSingleLines(settings);
 
-    ScriptFile file(fileName);
+    // 66 lines with empty lists and no [INIFILES], which takes three.
+    const std::size_t total = 66 + (settings.AddUrl ? 3 : 0) + settings.FileEntries.size()
+                              + settings.ShortcutEntries.size() + settings.ExecuteEntries.size()
+                              + settings.AssociationEntries.size();
+    ScriptFile file(fileName, progress ? KeepSaving([&progress, total](std::size_t done) {
+        return progress(done, total);
+    })
+                                       : KeepSaving());
     WriteMacros(file, settings);
     WriteFiles(file, settings);
     WriteBuild(file, settings);

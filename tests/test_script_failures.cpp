@@ -346,6 +346,8 @@ private slots:
     }
 
     // A device or a pipe is written in place, as it is, and stays what it was.
+    // A pipe is written only while a process reads it: with none, the save
+    // fails at once instead of waiting for one.
     void devicesAndPipesAreWrittenInPlace()
     {
         const struct stat null = StatOf("/dev/null");
@@ -359,18 +361,41 @@ private slots:
         const QString pipe = folder.filePath("pipe.zbrx");
         const QString received = folder.filePath("received");
         QVERIFY(::mkfifo(pipe.toLocal8Bit(), 0600) == 0);
+
+        // No reader: the save ends at once, in a child that a timer would end.
+        const int alone = InChild([&] {
+            ::alarm(20);
+            return SaveError(pipe) == qMakePair(QString("No process has the other end of the pipe open"), ENXIO)
+                       ? 0
+                       : 40;
+        });
+        QVERIFY2(WIFEXITED(alone), "the save waited for a reader");
+        QCOMPARE(WEXITSTATUS(alone), 0);
+
+        // The reading end is open before the save starts, and a writer of the
+        // test's own keeps it from reading an end before the save has begun;
+        // a child reads it to the end.
+        const int readEnd = ::open(pipe.toLocal8Bit(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(readEnd >= 0);
+        const int keeper = ::open(pipe.toLocal8Bit(), O_WRONLY);
+        QVERIFY(keeper >= 0);
         const pid_t reader = ::fork();
         QVERIFY(reader >= 0);
         if (reader == 0) {
-            QFile in(pipe);
+            ::alarm(60);
+            ::close(keeper);
+            ::fcntl(readEnd, F_SETFL, 0);
+            QFile in;
             QFile out(received);
-            const bool ok = in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && out.open(QIODevice::WriteOnly)
-                            && out.write(in.readAll()) >= 0 && out.flush();
+            const bool ok = in.open(readEnd, QIODevice::ReadOnly | QIODevice::Unbuffered)
+                            && out.open(QIODevice::WriteOnly) && out.write(in.readAll()) >= 0 && out.flush();
             ::_exit(ok ? 0 : 30);
         }
+        ::close(readEnd);
         SetupSettings many;  // more than one buffer's worth, so that the pipe fills
         many.ExecuteEntries.assign(5000, std::string(40, 'e'));
         const auto result = SaveError(pipe, many);
+        ::close(keeper);
         int status = -1;
         QCOMPARE(::waitpid(reader, &status, 0), reader);
         QCOMPARE(result.first, QString("no error"));
