@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 
 #include "cli/failures.h"
 #include "cli/help_text.h"
@@ -22,6 +23,8 @@ script::ReadScriptResult Read(const std::string& fileName)
         throw FileFailure(fileName, error.what());
     } catch (const script::ScriptFormatError& error) {
         throw FileFailure(fileName, error.what());
+    } catch (const std::bad_alloc&) {
+        throw FileFailure(fileName, "Not enough memory to read the script");
     }
 }
 
@@ -35,6 +38,8 @@ void Write(const std::string& fileName, const script::SetupSettings& settings)
         throw FileFailure(fileName, error.what());
     } catch (const script::InvalidSettingError& error) {
         throw FileFailure(fileName, error.what());
+    } catch (const std::bad_alloc&) {
+        throw FileFailure(fileName, "Not enough memory to write the script");
     }
 }
 
