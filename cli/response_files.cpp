@@ -1,5 +1,6 @@
 #include "cli/response_files.h"
 
+#include <new>
 #include <string_view>
 
 #include "cli/failures.h"
@@ -14,6 +15,7 @@ namespace {
 // (a device such as /dev/zero) ends the program with an error.
 constexpr std::uint64_t MaxResponseFileSize = std::uint64_t(1) << 30;  // 1 GiB
 constexpr std::size_t MaxResponseLineLength = 16u << 20;               // 16 MiB
+constexpr std::size_t MaxResponseLines = std::size_t(1) << 24;         // 16,777,216
 
 // Adds one line, its line end taken off, unless it is empty.
 void AddLine(std::string&& line, bool ended, std::vector<std::string>& arguments)
@@ -56,7 +58,8 @@ void AppendLines(const std::string& fileName, std::vector<std::string>& argument
                     LineTooLong(fileName, lineNumber);
                 AddLine(std::move(line), true, arguments);
                 line.clear();
-                ++lineNumber;
+                if (++lineNumber > MaxResponseLines)
+                    throw FileFailure(fileName, "the file holds more than 16777216 lines");
                 bytes.remove_prefix(end + 1);
             }
             line.append(bytes);
@@ -66,6 +69,8 @@ void AppendLines(const std::string& fileName, std::vector<std::string>& argument
         AddLine(std::move(line), false, arguments);
     } catch (const script::InOutError& error) {
         throw FileFailure(fileName, error.what());
+    } catch (const std::bad_alloc&) {
+        throw FileFailure(fileName, "Not enough memory for its arguments");
     }
 }
 

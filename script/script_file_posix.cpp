@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -428,6 +429,10 @@ void ScriptFile::OverwriteInPlace()
     struct stat before {};
     if (::fstat(target_, &before) != 0)
         throw InOutError(errno);
+    // A file-size limit of the process is not one the reservation meets.
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
+        throw InOutError(EFBIG);
     int code = ::fallocate(target_, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ? 0 : errno;
     if (code == EOPNOTSUPP || code == ENOSYS)
         code = ::posix_fallocate(target_, 0, size);
