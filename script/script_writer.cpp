@@ -7,6 +7,7 @@
 
 #include "script/file_search.h"
 #include "script/script_file.h"
+#include "script/script_line_limits.h"
 
 namespace script {
 
@@ -47,6 +48,7 @@ void CheckSingleLines(const SetupSettings& s)
         for (std::size_t i = 0; i < entries->size(); ++i)
             if (HasLineBreak((*entries)[i]))
                 RefuseLineBreak(std::string(name) + " entry " + std::to_string(i + 1));
+    CheckLineLimits(s);
 }
 
 std::string_view Digit(bool flag)

@@ -14,8 +14,9 @@ namespace script {
 
 // Creates fileName (or truncates it), writes every line of the script ended
 // by CR LF, and closes it. The first step that fails raises InOutError with
-// the system's error code; nothing after it is done. A setting holding a CR
-// or LF is refused with InvalidSettingError before the file is touched.
+// the system's error code; nothing after it is done. A setting holding a CR,
+// an LF or a NUL byte, or one that would make a line longer than the reader
+// takes, is refused with InvalidSettingError before the file is touched.
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings);
 
 // Told how a save goes and asked whether it goes on: `done` of the script's

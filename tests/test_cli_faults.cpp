@@ -391,6 +391,50 @@ private slots:
         QVERIFY2(calls.mid(rename + 1).contains(QString("sync %1").arg(folderFd)), qPrintable(calls.join(", ")));
     }
 
+    // The writer refuses at once what the reader would refuse, in the
+    // reader's words: a NUL byte, and a line longer than 16 MiB (a [FILES]
+    // folder line holds its entry and the entry's last part; the [INIFILES]
+    // line holds two texts). A line of exactly 16 MiB is written and read.
+    void writerRefusesWhatTheReaderRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("changes");  // the response file
+        QTest::addColumn<QString>("refusal");     // empty: written and read back
+        const int half = (16 << 20) - 22;         // a folder line: 2 x entry + 22
+        QTest::newRow("NUL byte in an entry")
+            << QByteArray("--add\nExecuteEntries=a\0b\n", 25)
+            << "ExecuteEntries entry 2 holds a NUL byte, for which the reader takes a script for a binary file";
+        QTest::newRow("files line of exactly 16 MiB") << "--add\nFileEntries=" + QByteArray(half / 2, 'f') + "\n"
+                                                       << QString();
+        QTest::newRow("files line one byte longer")
+            << "--add\nFileEntries=" + QByteArray(half / 2 + 1, 'f') + "\n"
+            << "FileEntries entry 1 would make a script line longer than 16 MiB, which the reader refuses";
+        QTest::newRow("two texts on the [INIFILES] line")
+            << "--set\nProductShortName=" + QByteArray(8 << 20, 'p') + "\n--set\nHomePageUrl=" +
+                   QByteArray(8 << 20, 'u') + "\n"
+            << "ProductShortName would make a script line longer than 16 MiB, which the reader refuses";
+    }
+
+    void writerRefusesWhatTheReaderRefuses()
+    {
+        QFETCH(QByteArray, changes);
+        QFETCH(QString, refusal);
+        const QString target = Path("limits.zbrx");
+        WriteAll(target, "former content\r\n");
+        WriteAll(Path("limits.txt"), changes);
+        const Outcome run = RunProgram({"new", target, "@" + Path("limits.txt")}, {}, 60);
+        if (refusal.isEmpty()) {
+            QCOMPARE(run.err, QByteArray());
+            QCOMPARE(run.exitCode, 0);
+            const Outcome shown = RunProgram({"show", target}, {}, 60);
+            QCOMPARE(shown.err, QByteArray());
+            QCOMPARE(shown.exitCode, 0);
+            return;
+        }
+        QCOMPARE(run.err, "zebrix-script: " + target.toUtf8() + ": " + refusal.toUtf8() + "; nothing was written\n");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(ReadAll(target), QByteArray("former content\r\n"));
+    }
+
     // `show` writes control characters as \xHH, so that a script cannot drive
     // the terminal; --json has its own escapes.
     void showEscapesControlCharacters()

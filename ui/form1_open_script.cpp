@@ -21,6 +21,7 @@
 #include "ui/message_boxes.h"
 #include "ui/missing_entry_marks.h"
 #include "ui/run_command.h"
+#include "ui/script_file_checks.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -140,7 +141,11 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 {
     bool opened = false;
     RunCommand([&] {
+        RefuseUnlessRegularFileToOpen(fileName);
+        RefuseScriptFileTooLarge(fileName);
         const script::ReadScriptViews read = script::ReadSetupScriptViews(ToFileSystemPath(fileName));
+        RefuseTooManyEntries(fileName, read.FileEntries.size() + read.ShortcutEntries.size()
+                                           + read.ExecuteEntries.size() + read.AssociationEntries.size());
         QStringList notices;
         const QStringList changed = ChangedTexts(read);
         if (!changed.isEmpty())
