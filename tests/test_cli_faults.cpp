@@ -199,8 +199,9 @@ private slots:
 
     // Two saves of one file at once, and a read beside them, never
     // interleave: the file is one whole script, the read shows a whole one.
-    // The saves write in place: they run as a user whose folder takes no
-    // new names.
+    // The saves write in place (they run as a user whose folder takes no new
+    // names), and each looks up its files list on disk after it has opened
+    // the file, which leaves the other time to write meanwhile.
     void concurrentSavesNeverInterleave()
     {
         if (::geteuid() != 0 || !HasTool("setpriv"))
@@ -208,31 +209,36 @@ private slots:
         QTemporaryDir scratch;
         QVERIFY(::chmod(scratch.path().toLocal8Bit(), 0755) == 0);
         const QString path = scratch.filePath("shared.zbrx");
-        const QByteArray a = Written(Path("a.zbrx"), ManyEntries(40000, 'a'));
-        const QByteArray b = Written(Path("b.zbrx"), ManyEntries(50000, 'b'));
-        for (const char letter : {'a', 'b'}) {
-            QByteArray changes = "--clear\nExecuteEntries\n";
-            for (const std::string& entry : ManyEntries(letter == 'a' ? 40000 : 50000, letter).ExecuteEntries)
-                changes += "--add\nExecuteEntries=" + QByteArray::fromStdString(entry) + "\n";
-            WriteAll(scratch.filePath(QString(QChar(letter)) + ".txt"), changes);
+        QByteArray scripts[2];
+        for (const int count : {20000, 30000}) {
+            SetupSettings s;
+            QByteArray changes;
+            for (int i = 0; i < count; ++i) {
+                s.FileEntries.push_back("/nowhere/" + std::to_string(count) + "/" + std::to_string(i) + "/x");
+                changes += "--add\nFileEntries=" + QByteArray::fromStdString(s.FileEntries.back()) + "\n";
+            }
+            scripts[count / 10000 - 2] = Written(scratch.filePath("expected.zbrx"), s);
+            WriteAll(scratch.filePath(QString::number(count) + ".txt"), changes);
         }
-        WriteAll(path, a);
+        QFile::remove(scratch.filePath("expected.zbrx"));
+        WriteAll(path, scripts[0]);
         QVERIFY(::chmod(path.toLocal8Bit(), 0666) == 0);
         const QString user = "setpriv --reuid=4242 --regid=4242 --clear-groups";
         for (int round = 0; round < 10; ++round) {
             const Outcome run = Sh(QString("%1 \"$P\" new %2 @%3 & A=$!; %1 \"$P\" new %2 @%4 & B=$!; "
                                            "\"$P\" show %2 > %5; s=$?; wait $A && wait $B && [ $s -eq 0 ]")
-                                       .arg(user, path, scratch.filePath("a.txt"), scratch.filePath("b.txt"),
+                                       .arg(user, path, scratch.filePath("20000.txt"), scratch.filePath("30000.txt"),
                                             scratch.filePath("shown")),
                                    60);
             QVERIFY2(run.exitCode == 0, run.err.constData());
             const QByteArray now = ReadAll(path);
-            QVERIFY2(now == a || now == b, qPrintable(QString("round %1: %2 bytes").arg(round).arg(now.size())));
-            const qsizetype shown = ReadAll(scratch.filePath("shown")).count("\nExecuteEntries[");
-            QVERIFY2(shown == 40000 || shown == 50000, qPrintable(QString::number(shown)));
+            QVERIFY2(now == scripts[0] || now == scripts[1],
+                     qPrintable(QString("round %1: %2 bytes").arg(round).arg(now.size())));
+            const qsizetype shown = ReadAll(scratch.filePath("shown")).count("\nFileEntries[");
+            QVERIFY2(shown == 20000 || shown == 30000, qPrintable(QString::number(shown)));
         }
         QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{"a.txt", "b.txt", "shared.zbrx", "shown"}));
+                 (QStringList{"20000.txt", "30000.txt", "shared.zbrx", "shown"}));
     }
 
     // What a save keeps of a file that others share, saved as another user
