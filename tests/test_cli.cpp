@@ -71,12 +71,6 @@ SetupSettings Rich(const std::string& dir)
     return s;
 }
 
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Mutation)

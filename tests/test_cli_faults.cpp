@@ -237,7 +237,7 @@ private slots:
             const qsizetype shown = ReadAll(scratch.filePath("shown")).count("\nFileEntries[");
             QVERIFY2(shown == 20000 || shown == 30000, qPrintable(QString::number(shown)));
         }
-        QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(Entries(scratch.path()),
                  (QStringList{"20000.txt", "30000.txt", "shared.zbrx", "shown"}));
     }
 
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(Metadata(path), before);
         if (secondName)
             QCOMPARE(ReadAll(folder + "/other.zbrx"), ReadAll(path));
-        QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList names = Entries(folder);
         QCOMPARE(names, secondName ? (QStringList{"other.zbrx", "s.zbrx"}) : (QStringList{"s.zbrx"}));
     }
 
@@ -323,6 +323,9 @@ private slots:
     // it. A sparse file of 8 TiB after a script's first line stands for it.
     void scriptTooLargeForMemory()
     {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer ends the program where an allocation fails, instead of throwing");
+#endif
         const QString path = Path("huge.zbrx");
         WriteAll(path, "[MACROSES]\r\n");
         QFile huge(path);
@@ -330,10 +333,7 @@ private slots:
         if (!huge.resize(qint64(8) << 40))
             QSKIP("this file system holds no sparse file of 8 TiB");
         huge.close();
-        const Outcome run = RunProgram({"show", path}, [] {
-            // A sanitizer build refuses the allocation the same way.
-            ::setenv("ASAN_OPTIONS", (QByteArray(qgetenv("ASAN_OPTIONS")) + ":allocator_may_return_null=1").constData(), 1);
-        });
+        const Outcome run = RunProgram({"show", path});
         QFile::remove(path);
         QCOMPARE(run.err, "zebrix-script: " + path.toUtf8() + ": Not enough memory to read the script\n");
         QCOMPARE(run.exitCode, 1);
@@ -359,7 +359,7 @@ private slots:
             QCOMPARE(run.exitCode, 0);
         }
         QVERIFY(ReadAll(path).contains("%VERSION%=1\r\n"));
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+        QCOMPARE(Entries(folder).size(), 1);
     }
 
     // The staged script reaches the disk before it replaces the former one,

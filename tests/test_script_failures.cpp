@@ -39,13 +39,6 @@ QPair<QString, int> SaveError(const QString& path, const SetupSettings& settings
 
 constexpr uid_t Nobody = 65534;
 
-// Everything in a folder, hidden names included: a save leaves nothing of its own.
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
 struct stat StatOf(const QString& path)
 {
     struct stat info {};

@@ -57,11 +57,6 @@ private:
     std::thread thread_;
 };
 
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 }  // namespace
 
 class TestWindowFileGuards : public QObject {
@@ -70,65 +65,48 @@ class TestWindowFileGuards : public QObject {
     QTemporaryDir dir_;
 
 private slots:
-    // Saving to a pipe or a device is refused with a box that says why; the
-    // window does not wait for a reader, and writes nothing.
-    void saveRefusesPipesAndDevices_data()
+    // Saving to a pipe or a device, or opening one, is refused with a box
+    // that says why; the window waits for no process at the pipe's other
+    // end, and nothing is written or changed.
+    void refusesPipesAndDevices_data()
     {
-        QTest::addColumn<QString>("target");
-        QTest::newRow("a pipe nobody reads") << "{fifo}";
-        QTest::newRow("a device") << "/dev/null";
+        QTest::addColumn<bool>("save");  // else open
+        QTest::addColumn<QString>("file");
+        QTest::newRow("save to a pipe nobody reads") << true << "{fifo}";
+        QTest::newRow("save to a device") << true << "/dev/null";
+        QTest::newRow("open a pipe nobody writes") << false << "{fifo}";
+        QTest::newRow("open a device") << false << "/dev/zero";
     }
 
-    void saveRefusesPipesAndDevices()
+    void refusesPipesAndDevices()
     {
-        QFETCH(QString, target);
-        const QString fifo = dir_.filePath("save-fifo");
+        QFETCH(bool, save);
+        QFETCH(QString, file);
+        const QString fifo = dir_.filePath("fifo");
         QFile::remove(fifo);
         QVERIFY(::mkfifo(fifo.toLocal8Bit(), 0600) == 0);
-        target.replace("{fifo}", fifo);
+        file.replace("{fifo}", fifo);
         TForm1 form;
         DialogScript dialogs;
-        dialogs.ChooseFiles({target});
         {
-            const Watchdog watchdog(fifo, O_RDONLY);
-            form.Button4Click();
+            const Watchdog watchdog(fifo, save ? O_RDONLY : O_WRONLY);
+            if (save) {
+                dialogs.ChooseFiles({file});
+                form.Button4Click();
+            } else {
+                QVERIFY(!form.OpenScriptFile(file));
+            }
             QVERIFY(!watchdog.Fired());
         }
         QVERIFY(dialogs.AllAnswered());
+        QVERIFY(form.ReadSettings() == SetupSettings{});
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(dialogs.messages[0].text,
-                 target + " is not a regular file but a pipe, a socket or a device: "
-                          "the window saves scripts to regular files only.");
-    }
-
-    // Opening a pipe or a device is refused the same way, and nothing changes.
-    void openRefusesPipesAndDevices_data()
-    {
-        QTest::addColumn<QString>("script");
-        QTest::newRow("a pipe nobody writes") << "{fifo}";
-        QTest::newRow("a device") << "/dev/zero";
-    }
-
-    void openRefusesPipesAndDevices()
-    {
-        QFETCH(QString, script);
-        const QString fifo = dir_.filePath("open-fifo");
-        QFile::remove(fifo);
-        QVERIFY(::mkfifo(fifo.toLocal8Bit(), 0600) == 0);
-        script.replace("{fifo}", fifo);
-        TForm1 form;
-        DialogScript dialogs;
-        {
-            const Watchdog watchdog(fifo, O_WRONLY);
-            QVERIFY(!form.OpenScriptFile(script));
-            QVERIFY(!watchdog.Fired());
-        }
-        QVERIFY(form.ReadSettings() == SetupSettings{});
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].text,
-                 script + " is not a regular file but a pipe, a socket or a device: "
-                          "the window opens scripts from regular files only.");
+                 file + (save ? " is not a regular file but a pipe, a socket or a device: "
+                                "the window saves scripts to regular files only."
+                              : " is not a regular file but a pipe, a socket or a device: "
+                                "the window opens scripts from regular files only."));
     }
 
     // A script larger than the window holds is refused before any list is

@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "script/script_writer.h"
-#include "ui/busy_cursor.h"
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
 #include "ui/save_script.h"
