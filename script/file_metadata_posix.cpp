@@ -96,8 +96,9 @@ bool GiveMetadata(int from, const struct stat& fromStatus, int to)
     if (::fchown(to, fromStatus.st_uid, fromStatus.st_gid) != 0 && ::fchown(to, uid_t(-1), fromStatus.st_gid) != 0) {
         // neither is this process's to give: the check below tells
     }
-    // After the owner: a change of owner clears the set-user-ID bit.
-    if (::fchmod(to, fromStatus.st_mode & 07777) != 0 || !GiveAcl(from, to) || !GiveAttributes(from, to))
+    // The mode last: a change of owner, and setting an ACL, may clear the
+    // set-user-ID and set-group-ID bits.
+    if (!GiveAcl(from, to) || !GiveAttributes(from, to) || ::fchmod(to, fromStatus.st_mode & 07777) != 0)
         return false;
     struct stat given {};
     return ::fstat(to, &given) == 0 && given.st_uid == fromStatus.st_uid && given.st_gid == fromStatus.st_gid

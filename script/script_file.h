@@ -82,6 +82,7 @@ private:
     int folder_ = -1;          // the folder of the replaced file
     std::string stagingName_;  // the staging file's name in it, once it has one
     std::string replacedName_; // the replaced file's name in it
+    unsigned mode_ = 0;        // the replaced file's mode bits, set again once written
 #endif
     std::filesystem::path replaced_;  // the file the staging file replaces
     std::string buffer_;

@@ -282,6 +282,7 @@ void ScriptFile::StageBeside(const fs::path&)
     // The file a symbolic link leads to is the one replaced; the name must
     // still lead to the file opened. A file with other names keeps them only
     // when written in place.
+    mode_ = target.st_mode & 07777;
     struct stat named {};
     if (replaced_.empty() || ::lstat(replaced_.c_str(), &named) != 0 || !SameFile(named, target)
         || target.st_nlink > 1)
@@ -370,6 +371,10 @@ bool ScriptFile::NameStaging()
 
 void ScriptFile::PutInPlace()
 {
+    // Writing clears the set-user-ID and set-group-ID bits of a file that
+    // a process without privilege writes: they are given again.
+    if (::fchmod(descriptor_, mode_) != 0)
+        throw InOutError(errno);
     if (const int code = Sync(descriptor_))
         throw InOutError(code);
     if (stagingName_.empty() && !NameStaging())
@@ -451,6 +456,10 @@ void ScriptFile::OverwriteInPlace()
     if (::ftruncate(target_, size) != 0)
         throw InOutError(errno);
     WriteAllAt(target_, bytes.data(), markSize, 0);
+    if (mode_ & 06000) {
+        // the bits writing cleared, where this process may give them again
+        (void)::fchmod(target_, mode_);
+    }
     if (const int synced = Sync(target_))
         throw InOutError(synced);
     created_ = false;
