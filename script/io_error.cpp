@@ -70,13 +70,6 @@ std::string InOutErrorText(int errorCode)
 
 #endif
 
-InOutError::InOutError(int errorCode)
-    : std::runtime_error(InOutErrorText(errorCode)), errorCode_(errorCode)
-{
-}
-
-InOutError::InOutError(int errorCode, const std::string& text) : std::runtime_error(text), errorCode_(errorCode)
-{
-}
+InOutError::InOutError(int errorCode) : ScriptError(errorCode, InOutErrorText(errorCode)) {}
 
 }  // namespace script

@@ -335,7 +335,7 @@ private slots:
         huge.close();
         const Outcome run = RunProgram({"show", path});
         QFile::remove(path);
-        QCOMPARE(run.err, "zebrix-script: " + path.toUtf8() + ": Not enough memory to read the script\n");
+        QCOMPARE(run.err, "zebrix-script: " + path.toUtf8() + ": Not enough memory\n");
         QCOMPARE(run.exitCode, 1);
     }
 
