@@ -12,11 +12,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "script/script_writer.h"
 #include "script/settings_table.h"
-#include "ui/busy_cursor.h"
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
+#include "ui/save_script.h"
 #include "ui/text_conversion.h"
 #include "ui/whole_pixel_frame.h"
 
@@ -268,9 +267,7 @@ void TForm1::Button4Click()
     RunCommand([this] {
         if (!JvSaveDialog20001->Execute(this))
             return;
-        const QString fileName = JvSaveDialog20001->FileName;
-        const BusyCursor busy;  // gone before an error reaches the error box
-        script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
+        SaveScript(this, JvSaveDialog20001->FileName, ReadSettings());
     });
 }
 
