@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/setting_names.h"
+#include <string_view>
+
+#include "script/settings_table.h"
 
 namespace cli {
 
@@ -45,27 +47,59 @@ std::string AsUtf8(const std::string& text)
     return utf8;
 }
 
+// The text with each control character written as \xHH, so that printing
+// it cannot drive the terminal: the bytes 0x00 to 0x1F and 0x7F, and the
+// C1 controls U+0080 to U+009F as UTF-8 (0xC2 0x80 to 0xC2 0x9F). Every
+// other byte stands as it is, a backslash too.
+std::string Printable(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string printable;
+    printable.reserve(text.size());
+    const auto escape = [&](unsigned char c) {
+        printable += "\\x";
+        printable += Hex[c >> 4];
+        printable += Hex[c & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c < 0x20 || c == 0x7F) {
+            escape(c);
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            escape(c);
+            escape(next);
+            ++i;
+        } else {
+            printable += char(c);
+        }
+    }
+    return printable;
+}
+
 }  // namespace
 
 std::string SettingsAsText(const script::SetupSettings& settings)
 {
     std::string text;
-    for (const SettingName& setting : AllSettings()) {
+    for (const script::SettingRow* row : script::AllSettings()) {
+        const script::SettingRow& setting = *row;
         switch (setting.kind) {
-        case SettingKind::Text:
-            text.append(setting.name).append("=").append(TextOf(setting, settings)).append("\n");
+        case script::SettingKind::Text:
+            text.append(setting.name).append("=").append(Printable(TextOf(setting, settings))).append("\n");
             break;
-        case SettingKind::Flag:
+        case script::SettingKind::Flag:
+        case script::SettingKind::Page:
             text.append(setting.name).append(FlagOf(setting, settings) ? "=1\n" : "=0\n");
             break;
-        case SettingKind::List: {
+        case script::SettingKind::List: {
             const auto& entries = ListOf(setting, settings);
             for (std::size_t i = 0; i < entries.size(); ++i)
                 text.append(setting.name)
                     .append("[")
                     .append(std::to_string(i))
                     .append("]=")
-                    .append(entries[i])
+                    .append(Printable(entries[i]))
                     .append("\n");
             break;
         }
@@ -77,16 +111,18 @@ std::string SettingsAsText(const script::SetupSettings& settings)
 std::string SettingsAsJson(const script::SetupSettings& settings)
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const SettingName& setting : AllSettings()) {
+    for (const script::SettingRow* row : script::AllSettings()) {
+        const script::SettingRow& setting = *row;
         const std::string name(setting.name);
         switch (setting.kind) {
-        case SettingKind::Text:
+        case script::SettingKind::Text:
             object[name] = AsUtf8(TextOf(setting, settings));
             break;
-        case SettingKind::Flag:
+        case script::SettingKind::Flag:
+        case script::SettingKind::Page:
             object[name] = FlagOf(setting, settings);
             break;
-        case SettingKind::List: {
+        case script::SettingKind::List: {
             nlohmann::ordered_json entries = nlohmann::ordered_json::array();
             for (const std::string& entry : ListOf(setting, settings))
                 entries.push_back(AsUtf8(entry));

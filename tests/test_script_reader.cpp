@@ -17,6 +17,7 @@
 #include "script/file_search.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
+#include "script/settings_table.h"
 #include "test_support.h"
 #include "tests/round_trip_rules.h"
 
@@ -86,26 +87,34 @@ class RandomSettings {
 public:
     explicit RandomSettings(quint32 seed) : random_(seed) {}
 
+    // Every setting of the table, whatever its kind.
     SetupSettings Next(const std::vector<std::string>& existing)
     {
         SetupSettings s;
-        for (std::string* text : {&s.ProductShortName, &s.ProductVersion, &s.InstallPath, &s.ShortcutsFolder,
-                                  &s.ShortcutsGroup, &s.HomePageUrl, &s.LicenseFileName, &s.ReadmeFileName})
-            if (Chance(3))
-                *text = Text();
-        for (bool* flag : {&s.AddUrl, &s.DialogPages.Language, &s.DialogPages.InstallWelcome,
-                           &s.DialogPages.LicenseAgreement, &s.DialogPages.Readme,
-                           &s.DialogPages.DestinationFolder, &s.DialogPages.ShortcutsFolder,
-                           &s.DialogPages.ReadyToInstall, &s.DialogPages.SetupComplete, &s.CreateProgramGroup,
-                           &s.CreateDesktopShortcuts, &s.CreateQuickLaunchShortcut})
-            *flag = Chance(2);
-        for (auto* list : {&s.ShortcutEntries, &s.ExecuteEntries, &s.AssociationEntries}) {
-            list->clear();
-            for (int n = Below(6); n > 0; --n)
-                list->push_back(Text());
+        for (const script::SettingRow* row : script::AllSettings()) {
+            switch (row->kind) {
+            case script::SettingKind::Text:
+                if (Chance(3))
+                    TextOf(*row, s) = Text();
+                break;
+            case script::SettingKind::Flag:
+            case script::SettingKind::Page:
+                FlagOf(*row, s) = Chance(2);
+                break;
+            case script::SettingKind::List: {
+                std::vector<std::string>& list = ListOf(*row, s);
+                list.clear();
+                if (row->form == script::LineForm::FileLines) {
+                    for (int n = Below(8); n > 0; --n)
+                        list.push_back(Chance(2) ? existing[std::size_t(Below(int(existing.size())))] : Text());
+                } else {
+                    for (int n = Below(6); n > 0; --n)
+                        list.push_back(Text());
+                }
+                break;
+            }
+            }
         }
-        for (int n = Below(8); n > 0; --n)
-            s.FileEntries.push_back(Chance(2) ? existing[std::size_t(Below(int(existing.size())))] : Text());
         return s;
     }
 
@@ -277,21 +286,39 @@ private slots:
         QCOMPARE(Save(result.Settings, "again.zbrx"), first);
     }
 
+    // A file is read whole only when its last line has its end: one without
+    // may have been cut short. The same bytes in memory are read as they are.
     void lineEndsAndLastLine_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cut");
         const QByteArray crlf = ReadFixture("default.zbrx");
-        QTest::newRow("LF alone") << QByteArray(crlf).replace("\r\n", "\n");
-        QTest::newRow("last line without an end") << crlf.chopped(2);
-        QTest::newRow("last line ending in CR alone") << crlf.chopped(1);
+        QTest::newRow("LF alone") << QByteArray(crlf).replace("\r\n", "\n") << false;
+        QTest::newRow("last line without an end") << crlf.chopped(2) << true;
+        QTest::newRow("last line ending in CR alone") << crlf.chopped(1) << true;
         QByteArray mixed = crlf;
         mixed.replace("[BUILD]\r\n", "[BUILD]\n");
-        QTest::newRow("mixed") << mixed;
+        QTest::newRow("mixed") << mixed << false;
     }
 
     void lineEndsAndLastLine()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, cut);
+        const auto parsed = script::ParseSetupScript(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QVERIFY(parsed.Settings == SetupSettings{});
+        QVERIFY(parsed.UnkeptLines.empty());
+        if (cut) {
+            try {
+                Read(bytes);
+                QFAIL("a file cut short was read");
+            } catch (const script::ScriptFormatError& e) {
+                QCOMPARE(QString::fromStdString(e.what()),
+                         QString("Not a setup script: line 71: the last line has no line end, so the file may have "
+                                 "been cut short (if it is whole, end its last line)"));
+            }
+            return;
+        }
         const auto result = Read(bytes);
         QVERIFY(result.Settings == SetupSettings{});
         QVERIFY(result.UnkeptLines.empty());
@@ -538,7 +565,7 @@ private slots:
     {
         QByteArray script = ReadFixture("default.zbrx");
         const std::string entry(script::MaxScriptLineLength, 'x');
-        script += Bytes(entry);
+        script += Bytes(entry) + "\r\n";
         const auto result = Read(script);
         QCOMPARE(result.Settings.ExecuteEntries.size(), std::size_t(2));
         QVERIFY(result.Settings.ExecuteEntries.back() == entry);

@@ -18,9 +18,11 @@
 #include <algorithm>
 
 #include "script/script_reader.h"
+#include "script/settings_table.h"
 #include "ui/message_boxes.h"
 #include "ui/entry_list_box.h"
 #include "ui/run_command.h"
+#include "ui/script_file_checks.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -30,10 +32,13 @@ constexpr std::size_t ListedLines = 20;
 
 const QString ReportTitle = QStringLiteral("Open script");
 
-void ShowEntries(EntryListBox* list, const std::vector<std::string_view>& entries)
+void ShowEntries(QListWidget* list, const std::vector<std::string_view>& entries)
 {
     list->clear();
-    list->AppendEntries(FromScriptTexts(entries));
+    if (auto* box = qobject_cast<EntryListBox*>(list))
+        box->AppendEntries(FromScriptTexts(entries));
+    else
+        list->addItems(FromScriptTexts(entries));
     list->setCurrentItem(nullptr);
     list->clearSelection();
 }
@@ -62,31 +67,23 @@ bool SurvivesTheWindow(std::string_view text)
 }
 
 // Texts whose bytes the window's character set cannot hold: saving would
-// write them changed.
+// write them changed. The texts are named first, then the lists.
 QStringList ChangedTexts(const script::ReadScriptViews& read)
 {
-    const script::SetupSettings& s = read.Settings;
     QStringList changed;
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"PRODUCTSHORTNAME", &s.ProductShortName}, {"Version", &s.ProductVersion},
-        {"INSTALLPATH", &s.InstallPath},           {"SHORTCUTSFOLDER", &s.ShortcutsFolder},
-        {"SHORTCUTSGROUP", &s.ShortcutsGroup},     {"the web address", &s.HomePageUrl},
-        {"the licence file", &s.LicenseFileName},  {"the readme file", &s.ReadmeFileName},
-    };
-    for (const auto& [name, text] : texts)
-        if (!SurvivesTheWindow(*text))
-            changed << QString::fromLatin1(name);
-    const std::pair<const char*, const std::vector<std::string_view>*> lists[] = {
-        {"Files or folder in the setup", &read.FileEntries},
-        {"Shortcuts", &read.ShortcutEntries},
-        {"Execute after install", &read.ExecuteEntries},
-        {"ASSOCIATIONS", &read.AssociationEntries},
-    };
-    for (const auto& [name, entries] : lists) {
-        const auto count = std::count_if(entries->begin(), entries->end(),
+    for (const script::SettingRow* row : script::AllSettings())
+        if (row->kind == script::SettingKind::Text && !SurvivesTheWindow(TextOf(*row, read.Settings)))
+            changed << QString::fromLatin1(row->caption.data(), qsizetype(row->caption.size()));
+    for (const script::SettingRow* row : script::AllSettings()) {
+        if (row->kind != script::SettingKind::List)
+            continue;
+        const std::vector<std::string_view>& entries = read.Entries(row->list);
+        const auto count = std::count_if(entries.begin(), entries.end(),
                                          [](std::string_view e) { return !SurvivesTheWindow(e); });
         if (count > 0)
-            changed << QStringLiteral("%1 (%2 of the entries)").arg(QString::fromLatin1(name)).arg(count);
+            changed << QStringLiteral("%1 (%2 of the entries)")
+                           .arg(QString::fromLatin1(row->caption.data(), qsizetype(row->caption.size())))
+                           .arg(count);
     }
     return changed;
 }
@@ -137,7 +134,13 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 {
     bool opened = false;
     RunCommand([&] {
+        RefuseUnlessRegularFileToOpen(fileName);
+        RefuseScriptFileTooLarge(fileName);
         const script::ReadScriptViews read = script::ReadSetupScriptViews(ToFileSystemPath(fileName));
+        std::size_t entries = 0;
+        for (const auto& list : read.Lists)
+            entries += list.size();
+        RefuseTooManyEntries(fileName, entries);
         QStringList notices;
         const QStringList changed = ChangedTexts(read);
         if (!changed.isEmpty())
@@ -165,33 +168,23 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 void TForm1::ShowSettings(const script::ReadScriptViews& read, QStringList& notices)
 {
     const script::SetupSettings& s = read.Settings;
-    const std::pair<QLineEdit*, const std::string*> fields[] = {
-        {Edit1, &s.ProductShortName}, {Edit2, &s.ProductVersion}, {Edit3, &s.ShortcutsFolder},
-        {Edit4, &s.ShortcutsGroup},   {Edit5, &s.HomePageUrl},
-    };
-    for (const auto& [field, text] : fields) {
-        field->setText(FromScriptText(*text));
-        field->setCursorPosition(0);
+    for (const SettingControl& bound : settingControls_) {
+        const script::SettingRow& row = *bound.row;
+        if (bound.edit) {
+            bound.edit->setText(FromScriptText(TextOf(row, s)));
+            bound.edit->setCursorPosition(0);
+        } else if (bound.combo) {
+            bound.combo->setEditText(FromScriptText(TextOf(row, s)));
+            bound.combo->lineEdit()->setCursorPosition(0);
+        } else if (bound.box && bound.fileRow) {
+            ShowPageFile(bound.box, *bound.fileName, FlagOf(row, s), TextOf(*bound.fileRow, s), notices);
+        } else if (bound.box) {
+            bound.box->setChecked(FlagOf(row, s));
+        } else if (bound.list) {
+            ShowEntries(bound.list, read.Entries(row.list));
+        }
+        // A file name is shown with its page box.
     }
-    ComboBox1->setEditText(FromScriptText(s.InstallPath));
-    ComboBox1->lineEdit()->setCursorPosition(0);
-
-    const std::pair<QCheckBox*, bool> boxes[] = {
-        {CheckBox1, s.DialogPages.Language},          {CheckBox2, s.DialogPages.InstallWelcome},
-        {CheckBox5, s.DialogPages.DestinationFolder}, {CheckBox6, s.DialogPages.ShortcutsFolder},
-        {CheckBox7, s.DialogPages.ReadyToInstall},    {CheckBox8, s.DialogPages.SetupComplete},
-        {CheckBox9, s.CreateProgramGroup},            {CheckBox10, s.CreateDesktopShortcuts},
-        {CheckBox11, s.CreateQuickLaunchShortcut},    {CheckBox12, s.AddUrl},
-    };
-    for (const auto& [box, on] : boxes)
-        box->setChecked(on);
-    ShowPageFile(CheckBox3, LicenseFileName, s.DialogPages.LicenseAgreement, s.LicenseFileName, notices);
-    ShowPageFile(CheckBox4, ReadmeFileName, s.DialogPages.Readme, s.ReadmeFileName, notices);
-
-    ShowEntries(ListBox1, read.FileEntries);
-    ShowEntries(ListBox2, read.ShortcutEntries);
-    ShowEntries(ListBox3, read.ExecuteEntries);
-    ShowEntries(ListBox4, read.AssociationEntries);
 }
 
 // A drop opens a script when it is one local .zbrx file, dropped anywhere on
