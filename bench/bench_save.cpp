@@ -38,6 +38,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/entry_tree.h"
 #include "bench/paired.h"
 #include "script/script_writer.h"
 
@@ -45,30 +46,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int EntriesPerFolder = 1000;  // keeps every folder of the tree small
-
 fs::path BenchRoot()
 {
     static const fs::path root = NewBenchFolder("zebrix-save");
     return root;
 }
 
-void MakeFolder(const fs::path& folder)
-{
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-        std::perror(folder.c_str());
-        std::exit(1);
-    }
-}
-
-void MakeFile(const fs::path& file, std::string_view bytes)
-{
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::close(fd) != 0) {
-        std::perror(file.c_str());
-        std::exit(1);
-    }
-}
+using entry_tree::Kind;
+using entry_tree::KindOf;
+using entry_tree::MakeFile;
+using entry_tree::MakeFolder;
 
 // The settings of one size: the window's start values and `count` entries.
 struct SaveCase {
@@ -77,59 +64,13 @@ struct SaveCase {
     fs::path baselineFile;
 };
 
-// What each entry of a hundred is, in the tree's proportions.
-enum class Kind { File, Folder, Missing, Pattern };
-
-Kind KindOf(int i)
-{
-    const int k = i % 100;
-    return k < 60 ? Kind::File : k < 75 ? Kind::Folder : k < 99 ? Kind::Missing : Kind::Pattern;
-}
-
 SaveCase MakeCase(int count)
 {
     const fs::path tree = BenchRoot() / std::to_string(count);
-    MakeFolder(tree);
     SaveCase c;
+    c.settings.FileEntries = MakeEntryTree(tree, count);
     c.scriptFile = tree / "writer.zbrx";
     c.baselineFile = tree / "baseline.zbrx";
-    c.settings.FileEntries.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const int part = i / EntriesPerFolder;
-        const fs::path folder = tree / ("part" + std::to_string(part));
-        if (i % EntriesPerFolder == 0)
-            MakeFolder(folder);
-        const std::string n = std::to_string(i);
-        std::string entry;
-        switch (KindOf(i)) {
-        case Kind::File:
-            MakeFile(folder / ("file" + n + ".dat"), n);
-            entry = (folder / ("file" + n + ".dat")).string();
-            break;
-        case Kind::Folder:
-            MakeFolder(folder / ("folder" + n));
-            entry = (folder / ("folder" + n)).string();
-            break;
-        case Kind::Missing:
-            entry = (folder / ("missing" + n + ".dat")).string();
-            break;
-        case Kind::Pattern:
-            // What the pattern finds changes from one to the next.
-            switch (i / 100 % 3) {
-            case 0:
-                MakeFile(folder / ("match" + n + ".dat"), n);
-                break;
-            case 1:
-                MakeFolder(folder / ("match" + n + ".dir"));
-                break;
-            default:
-                break;
-            }
-            entry = (folder / ("match" + n)).string() + "*";
-            break;
-        }
-        c.settings.FileEntries.push_back(std::move(entry));
-    }
     return c;
 }
 
@@ -138,7 +79,8 @@ std::size_t FileLines(int count)
 {
     std::size_t files = 0;
     for (int i = 0; i < count; ++i)
-        files += KindOf(i) == Kind::File || (KindOf(i) == Kind::Pattern && i / 100 % 3 == 0);
+        files += KindOf(i) == Kind::File
+                 || (KindOf(i) == Kind::Pattern && entry_tree::PatternFindsOf(i) == entry_tree::PatternFinds::File);
     return files;
 }
 
