@@ -6,9 +6,10 @@
 #       it and Qt's plugins in platforms/ and styles/;
 #     bin/zebrix-script.exe alone, linked statically, so that bin/ can go on
 #       the PATH without offering those DLLs to every other program;
-# - the zip (CPack's ZIP generator), of the folder that CPack stages from
-#   the install rules:
+# - the zip (CPack's ZIP generator) and the MSI (make-msi, with wixl), both
+#   made from the one folder that CPack stages from the install rules:
 #     cpack -G ZIP --config build/CPackConfig.cmake
+# A cross build from Linux needs wixl from Debian's msitools for the MSI.
 include("${PROJECT_SOURCE_DIR}/cmake/version_resource.cmake")
 gui_zebrix_version_resource(GUI_ZEBRIX "GUI_ZEBRIX, editor of ZEBRIX setup scripts")
 gui_zebrix_version_resource(zebrix-script "zebrix-script, ZEBRIX setup scripts on the command line")
@@ -65,3 +66,7 @@ set(CPACK_PACKAGE_FILE_NAME "GUI_ZEBRIX-${PROJECT_VERSION}-win64")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_PACKAGING_INSTALL_PREFIX "/GUI_ZEBRIX")
 set(CPACK_STRIP_FILES ON)
+# The MSI, from the folder CPack has staged, before it zips it.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/msi.cmake")
+set(CPACK_GUI_ZEBRIX_MAKE_MSI "${CMAKE_CURRENT_LIST_DIR}/make-msi")
+set(CPACK_GUI_ZEBRIX_MSI "${PROJECT_BINARY_DIR}/GUI_ZEBRIX-${PROJECT_VERSION}-win64.msi")
