@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "script/setup_settings.h"
 #include "ui/file_dialogs.h"
@@ -12,6 +13,7 @@
 
 namespace script {
 struct ReadScriptViews;
+struct SettingRow;
 }
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -72,6 +74,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A setting's row of the table and where the window holds it: the
+    // control of the row's object name, or for a file name its module-level
+    // text. A page box that has a file name knows it too.
+    struct SettingControl {
+        const script::SettingRow* row = nullptr;
+        QLineEdit* edit = nullptr;
+        QComboBox* combo = nullptr;
+        QCheckBox* box = nullptr;
+        QListWidget* list = nullptr;
+        QString* fileName = nullptr;
+        const script::SettingRow* fileRow = nullptr;  // a page box's file name
+    };
+
+    void BindSettingControls();
     void FitCaptionsToFont();
     void CreateDialogComponents();
     void NameMenuSeparators();
@@ -90,6 +106,7 @@ private:
     void ShowSettings(const script::ReadScriptViews& read, QStringList& notices);
     QString DroppedScript(const QDropEvent* event) const;
 
+    std::vector<SettingControl> settingControls_;  // in the order of the settings
     bool placed_ = false;
     QString statedCaption_;  // the caption before a script named its file there
     bool placedInFrame_ = false;  // placed once a window manager's frame was known
