@@ -1,5 +1,5 @@
 # Run by CPack once it has staged the program folder, before it zips it
-# (packaging/windows/windows.cmake): the MSI, from the same folder.
+# (app/windows/windows.cmake): the MSI, from the same folder.
 execute_process(
   COMMAND sh "${CPACK_GUI_ZEBRIX_MAKE_MSI}"
           "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}"

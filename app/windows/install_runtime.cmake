@@ -1,4 +1,4 @@
-# Run at install time (packaging/windows/windows.cmake): puts into the
+# Run at install time (app/windows/windows.cmake): puts into the
 # program folder Qt's plugins and every DLL that the programs and plugins
 # load which Windows does not supply, found by following their import
 # tables with MinGW's objdump. A DLL that is neither in the given folders
