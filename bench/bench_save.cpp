@@ -1,18 +1,23 @@
 // Save script: script::WriteSetupScript against the least work that writes
-// the same bytes, the two run by turns (bench/paired.h). The baseline makes
-// one status call for each entry without wildcards, one read of the folder
-// for each entry with them, and writes through one stdio buffer.
+// the same bytes, the two run by turns (bench/paired.h). The baseline lists
+// each folder of the tree once (opendir, readdir to the end, each name kept
+// with its type), answers every entry of that folder from the listing and
+// writes through one stdio buffer; it knows the tree: entries of one folder
+// stand together, there are no links, and every pattern is a literal start
+// and a star.
 //
-// Each size gets its own tree of real files and folders, made once: a third
-// of the entries are files, a third folders, a third names that do not exist,
-// all as absolute paths; in each folder of the tree one entry is a pattern
-// (its name with a star for the rest) for a file, a folder or nothing. Before
-// timing, both writers save once; the two files must be byte-identical and
-// one line in three must be in the file form, or the size is reported as an
+// Each size gets its own tree of real files and folders, made once, 1,000
+// entries to a folder: 60 % of the entries are files, 15 % folders, 24 %
+// names that do not exist and 1 % patterns (a name's start and a star) that
+// match a file, a folder or nothing, all as absolute paths. Before timing,
+// both writers save once; the two files must be byte-identical and the
+// lines in the file form as many as the files, or the size is reported as an
 // error.
 //
 // save_wildcards: 100 pattern entries in one folder of 100,000 files against
 // one plain listing of that folder (opendir and readdir to the end).
+// save_many_patterns: 10,000 pattern entries of seven shapes in one folder
+// of 300,000 files, the same way.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -30,8 +35,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "bench/entry_tree.h"
 #include "bench/paired.h"
 #include "script/script_writer.h"
 
@@ -39,30 +46,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int EntriesPerFolder = 1000;  // keeps every folder of the tree small
-
 fs::path BenchRoot()
 {
     static const fs::path root = NewBenchFolder("zebrix-save");
     return root;
 }
 
-void MakeFolder(const fs::path& folder)
-{
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-        std::perror(folder.c_str());
-        std::exit(1);
-    }
-}
-
-void MakeFile(const fs::path& file, std::string_view bytes)
-{
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::close(fd) != 0) {
-        std::perror(file.c_str());
-        std::exit(1);
-    }
-}
+using entry_tree::Kind;
+using entry_tree::KindOf;
+using entry_tree::MakeFile;
+using entry_tree::MakeFolder;
 
 // The settings of one size: the window's start values and `count` entries.
 struct SaveCase {
@@ -74,36 +67,21 @@ struct SaveCase {
 SaveCase MakeCase(int count)
 {
     const fs::path tree = BenchRoot() / std::to_string(count);
-    MakeFolder(tree);
     SaveCase c;
+    c.settings.FileEntries = MakeEntryTree(tree, count);
     c.scriptFile = tree / "writer.zbrx";
     c.baselineFile = tree / "baseline.zbrx";
-    c.settings.FileEntries.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const int part = i / EntriesPerFolder;
-        const fs::path folder = tree / ("part" + std::to_string(part));
-        if (i % EntriesPerFolder == 0)
-            MakeFolder(folder);
-        const std::string n = std::to_string(i);
-        // One pattern per folder; its kind changes from folder to folder.
-        const bool pattern = i % EntriesPerFolder == EntriesPerFolder / 2 + (part + 1) % 3;
-        std::string entry;
-        switch (i % 3) {
-        case 0:
-            MakeFile(folder / ("file" + n + ".dat"), n);
-            entry = (folder / ("file" + n)).string() + (pattern ? "*" : ".dat");
-            break;
-        case 1:
-            MakeFolder(folder / ("folder" + n));
-            entry = (folder / ("folder" + n)).string() + (pattern ? "*" : "");
-            break;
-        default:
-            entry = (folder / ("missing" + n)).string() + (pattern ? "*" : ".dat");
-            break;
-        }
-        c.settings.FileEntries.push_back(std::move(entry));
-    }
     return c;
+}
+
+// The number of entries that are written in the file form.
+std::size_t FileLines(int count)
+{
+    std::size_t files = 0;
+    for (int i = 0; i < count; ++i)
+        files += KindOf(i) == Kind::File
+                 || (KindOf(i) == Kind::Pattern && entry_tree::PatternFindsOf(i) == entry_tree::PatternFinds::File);
+    return files;
 }
 
 // The script of the start values with an empty files list, split after the
@@ -134,45 +112,58 @@ const FixedText& Fixed()
     return fixed;
 }
 
-// The baseline's existence test. Without a wildcard: one status call (the
-// tree holds no links). With one: one read of the folder; the tree's patterns
-// are a literal start and a star at the end, so a name matches when it
-// starts with that text; the least such name decides.
-bool BaselineFindsFile(const std::string& entry)
-{
-    const auto slash = entry.rfind('/');
-    const std::string_view name = std::string_view(entry).substr(slash + 1);
-    const auto star = name.find('*');
-    if (star == std::string_view::npos) {
-        struct stat info {};
-        return ::stat(entry.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-    }
-    const std::string_view start = name.substr(0, star);
-    DIR* folder = ::opendir(entry.substr(0, slash + 1).c_str());
-    if (!folder)
-        return false;
-    std::string first;
-    unsigned char type = DT_UNKNOWN;
-    bool any = false;
-    while (const dirent* e = ::readdir(folder)) {
-        const std::string_view candidate = e->d_name;
-        if (candidate.starts_with(start) && (!any || candidate < first) && candidate != "." && candidate != "..") {
-            first = candidate;
-            type = e->d_type;
-            any = true;
+// The baseline's existence tests: each folder listed once, when its first
+// entry comes, every name kept with its type.
+class FolderOnce {
+public:
+    bool FindsFile(const std::string& entry)
+    {
+        const auto slash = entry.rfind('/');
+        const std::string_view folder = std::string_view(entry).substr(0, slash + 1);
+        const std::string_view name = std::string_view(entry).substr(slash + 1);
+        if (folder != folder_)
+            List(folder);
+        const auto star = name.find('*');
+        if (star == std::string_view::npos) {
+            const auto at = types_.find(name);
+            return at != types_.end() && at->second != DT_DIR;
         }
+        // The least name that starts with the pattern's start.
+        const std::string_view start = name.substr(0, star);
+        const std::string* least = nullptr;
+        for (const auto& [listed, type] : types_)
+            if (listed.starts_with(start) && (!least || listed < *least))
+                least = &listed;
+        return least && types_.at(*least) != DT_DIR;
     }
-    bool isFile = any && type != DT_DIR;
-    if (any && type == DT_UNKNOWN) {
-        struct stat info {};
-        isFile = ::fstatat(::dirfd(folder), first.c_str(), &info, 0) == 0 && !S_ISDIR(info.st_mode);
-    }
-    ::closedir(folder);
-    return isFile;
-}
 
-// The plain writer: the baseline's test per entry, the same line forms, one
-// large stdio buffer. Like a save over an existing script, it writes beside
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    void List(std::string_view folder)
+    {
+        folder_ = folder;
+        types_.clear();
+        DIR* listing = ::opendir(folder_.c_str());
+        if (!listing)
+            return;
+        while (const dirent* e = ::readdir(listing)) {
+            const std::string_view name = e->d_name;
+            if (name != "." && name != "..")
+                types_.emplace(name, e->d_type);
+        }
+        ::closedir(listing);
+    }
+
+    std::string folder_;
+    std::unordered_map<std::string, unsigned char, Hash, std::equal_to<>> types_;
+};
+
+// The plain writer: the baseline's tests, the same line forms, one large
+// stdio buffer. Like a save over an existing script, it writes beside
 // the file, makes the bytes durable and renames them into place: the least
 // work that replaces a script without risking the former one.
 void WriteBaseline(const fs::path& fileName, const std::vector<std::string>& entries)
@@ -186,9 +177,10 @@ void WriteBaseline(const fs::path& fileName, const std::vector<std::string>& ent
     const auto put = [out](std::string_view text) { std::fwrite(text.data(), 1, text.size(), out); };
     const FixedText& fixed = Fixed();
     put(fixed.head);
+    FolderOnce search;
     for (const std::string& entry : entries) {
         const std::string_view e = entry;
-        if (BaselineFindsFile(entry)) {
+        if (search.FindsFile(entry)) {
             const auto split = e.find_last_of(script::FileNameDelimiters);
             if (split == std::string_view::npos) {
                 put(",0,");
@@ -238,9 +230,9 @@ const PreparedCase& Prepared(int count)
         script::WriteSetupScript(slot->c.scriptFile, slot->c.settings);
         WriteBaseline(slot->c.baselineFile, slot->c.settings.FileEntries);
         const std::string written = ReadFile(slot->c.scriptFile);
-        // One entry in three is a file: the only lines in the file form.
-        if (Occurrences(written, ",,,\r\n") != std::size_t(count + 2) / 3)
-            slot->fault = "the tree does not give one file in three entries";
+        // The files are the only lines in the file form.
+        if (Occurrences(written, ",,,\r\n") != FileLines(count))
+            slot->fault = "the tree does not give the files it should";
         else if (written != ReadFile(slot->c.baselineFile))
             slot->fault = "the baseline's file differs from the writer's";
     }
@@ -258,7 +250,7 @@ void BM_Save(benchmark::State& state)
         state, [&] { return TimeOf([&] { script::WriteSetupScript(p.c.scriptFile, p.c.settings); }); },
         [&] { return TimeOf([&] { WriteBaseline(p.c.baselineFile, p.c.settings.FileEntries); }); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    SetRatioTarget(state, 1.1);
+    SetRatioTarget(state, 1.2);
 }
 
 // Growth: a save of 100,000 entries by turns with one of 10,000; the ratio
@@ -291,23 +283,41 @@ BENCHMARK(BM_Save)->Name("save")->Arg(1000)->Arg(10000)->Arg(100000)->Arg(100000
 
 // ---- Many patterns in one large folder. ----
 
-constexpr int PatternEntries = 100;
-
-// 100 patterns of four shapes, 25 each: a literal start ("file123*"), a
-// literal end ("*123.dat"), a question mark inside ("file123?.dat") and a
-// literal end that no name has ("*.d123"). The first three find a file.
-std::vector<std::string> Patterns(const fs::path& folder)
+// `count` patterns of `shapes` shapes (four or seven), by turns, each with a
+// number below 10,000 in it; the folder holds file0.dat, file1.dat and so
+// on. The shapes: a literal start ("file123*"), a literal end ("*123.dat"),
+// a question mark inside ("file123?.dat"), a literal end that no name has
+// ("*.d123"), a part inside ("*123*"), a one-byte start and a part inside
+// ("f*123*.dat"), and wildcards alone ("*???*", up to 49 question marks).
+std::vector<std::string> Patterns(const fs::path& folder, int count, int shapes)
 {
     std::vector<std::string> entries;
-    for (int k = 0; k < PatternEntries; ++k) {
+    for (int k = 0; k < count; ++k) {
         const std::string j = std::to_string((k * 7919 + 13) % 10000);
-        const std::string name = k % 4 == 0 ? "file" + j + "*"
-                                 : k % 4 == 1 ? "*" + j + ".dat"
-                                 : k % 4 == 2 ? "file" + j + "?.dat"
-                                              : "*.d" + j;
+        std::string name;
+        switch (k % shapes) {
+        case 0: name = "file" + j + "*"; break;
+        case 1: name = "*" + j + ".dat"; break;
+        case 2: name = "file" + j + "?.dat"; break;
+        case 3: name = "*.d" + j; break;
+        case 4: name = "*" + j + "*"; break;
+        case 5: name = "f*" + j + "*.dat"; break;
+        default: name = "*" + std::string(std::size_t(k / shapes % 50), '?') + "*"; break;
+        }
         entries.push_back((folder / name).string());
     }
     return entries;
+}
+
+// How many of Patterns(folder, count, shapes) find a file among at least
+// 100,000: all but those of the fourth shape and the wildcards alone that ask
+// for more bytes than the longest name has.
+std::size_t PatternsThatFindAFile(int count, int shapes, std::size_t longestName)
+{
+    std::size_t found = 0;
+    for (int k = 0; k < count; ++k)
+        found += k % shapes == 3 ? 0 : k % shapes == 6 ? std::size_t(k / shapes % 50) <= longestName : 1;
+    return found;
 }
 
 struct WildcardCase {
@@ -317,23 +327,24 @@ struct WildcardCase {
     const char* fault = nullptr;
 };
 
-const WildcardCase& PreparedWildcards(int files)
+const WildcardCase& PreparedWildcards(int files, int patterns, int shapes)
 {
-    static std::map<int, std::unique_ptr<WildcardCase>> cases;
-    auto& slot = cases[files];
+    static std::map<std::pair<int, int>, std::unique_ptr<WildcardCase>> cases;
+    auto& slot = cases[{files, patterns}];
     if (!slot) {
         slot = std::make_unique<WildcardCase>();
-        const fs::path tree = BenchRoot() / ("wildcards" + std::to_string(files));
+        const fs::path tree = BenchRoot() / ("wildcards" + std::to_string(files) + "-" + std::to_string(patterns));
         slot->folder = tree / "many";
         slot->scriptFile = tree / "writer.zbrx";
         MakeFolder(tree);
         MakeFolder(slot->folder);
         for (int i = 0; i < files; ++i)
             MakeFile(slot->folder / ("file" + std::to_string(i) + ".dat"), "");
-        slot->settings.FileEntries = Patterns(slot->folder);
+        slot->settings.FileEntries = Patterns(slot->folder, patterns, shapes);
         script::WriteSetupScript(slot->scriptFile, slot->settings);
-        if (Occurrences(ReadFile(slot->scriptFile), ",,,\r\n") != std::size_t(PatternEntries) * 3 / 4)
-            slot->fault = "three patterns in four should find a file";
+        const std::size_t longest = ("file" + std::to_string(files - 1) + ".dat").size();
+        if (Occurrences(ReadFile(slot->scriptFile), ",,,\r\n") != PatternsThatFindAFile(patterns, shapes, longest))
+            slot->fault = "the patterns did not find the files they should";
     }
     return *slot;
 }
@@ -351,9 +362,10 @@ std::size_t ListFolder(const fs::path& folder)
     return bytes;
 }
 
-void BM_SaveWildcards(benchmark::State& state)
+// The argument: the files in the folder.
+void BM_SaveWildcards(benchmark::State& state, int patterns, int shapes, double target)
 {
-    const WildcardCase& w = PreparedWildcards(int(state.range(0)));
+    const WildcardCase& w = PreparedWildcards(int(state.range(0)), patterns, shapes);
     if (w.fault) {
         state.SkipWithError(w.fault);
         return;
@@ -363,11 +375,13 @@ void BM_SaveWildcards(benchmark::State& state)
         state, [&] { return TimeOf([&] { script::WriteSetupScript(w.scriptFile, w.settings); }); },
         [&] { return TimeOf([&] { listed += ListFolder(w.folder); }); });
     benchmark::DoNotOptimize(listed);
-    SetRatioTarget(state, 1.5);
+    SetRatioTarget(state, target);
 }
 
-BENCHMARK(BM_SaveWildcards)->Name("save_wildcards")->Arg(100000)->UseManualTime()->MinTime(1.0)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveWildcards, few, 100, 4, 1.5)->Name("save_wildcards")->Arg(100000)->UseManualTime()
+    ->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveWildcards, many, 10000, 7, 2.0)->Name("save_many_patterns")->Arg(300000)
+    ->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveGrowth)->Name("save_growth_10000_to_100000")->ArgName("plain")->Arg(0)->Arg(1)
     ->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 

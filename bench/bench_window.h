@@ -7,6 +7,10 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
 #include <utility>
 
 #include "bench/bench_qt.h"
@@ -77,6 +81,27 @@ inline void WaitForMarks(QListWidget* list)
     const MissingEntryMarks* marks = list->findChild<MissingEntryMarks*>();
     while (marks && marks->Checking())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The process's resident memory now (VmRSS) or at its peak (VmHWM), in MiB,
+// from /proc/self/status; -1 where it is not told.
+inline double MemoryMiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    return -1;
+}
+
+// Gives freed memory back and starts the peak afresh from what the process
+// holds now (Linux: "5" to /proc/self/clear_refs), so that the peak of what
+// follows, less the resident memory returned here, is what it took.
+inline double StartPeakMemory()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return MemoryMiB("VmRSS:");
 }
 
 inline void Empty(QListWidget* list)

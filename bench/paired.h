@@ -64,14 +64,22 @@ inline double ThreadCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-template <class Work>
-Timed TimeOf(Work&& work)
+// The CPU time of every thread of the process: for work that hands part of
+// itself to other threads.
+inline double ProcessCpuSeconds()
 {
-    const double cpu = ThreadCpuSeconds();
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+template <class Work>
+Timed TimeOf(Work&& work, double (*cpuSeconds)() = ThreadCpuSeconds)
+{
+    const double cpu = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     std::forward<Work>(work)();
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            ThreadCpuSeconds() - cpu};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuSeconds() - cpu};
 }
 
 // The machine's load average over the last minute (/proc/loadavg), or -1.
@@ -132,7 +140,8 @@ PairedTotals RunPaired(benchmark::State& state, Measured measured, Baseline base
 // states its own targets next to its code.
 
 // The paired ratio (ours over the baseline's wall-clock time) meets its
-// target when it is at most `maxRatio`.
+// target when it is at most `maxRatio`, and so must the ratio of the CPU
+// time: a loaded machine moves the one, work on other threads the other.
 inline void SetRatioTarget(benchmark::State& state, double maxRatio)
 {
     state.counters["target"] = maxRatio;

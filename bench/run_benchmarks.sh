@@ -102,7 +102,10 @@ for program in (os.path.basename(line.strip()) for line in open(listed) if line.
             if spread:
                 detail.append(f"{len(spread)} runs {spread[0]:.2f}-{spread[-1]:.2f}")
             if "target" in c:
-                ok = c["ratio"] <= c["target"]
+                # Both clocks must meet the target: the wall clock for what
+                # the user waits, the CPU time for what the machine's load
+                # cannot move.
+                ok = c["ratio"] <= c["target"] and c.get("cpu_ratio", 0) <= c["target"]
                 missed += not ok
                 line += f" (target <= {c['target']:g}; {'; '.join(detail)}) {load}{'' if ok else '  MISSED'}"
             else:
@@ -116,9 +119,16 @@ for program in (os.path.basename(line.strip()) for line in open(listed) if line.
             baseline = c.get("baseline_" + figure)
             beside = f"baseline {baseline:.2f}; " if baseline is not None else ""
             print(f"  {name} {figure}: {value:.2f} ({beside}limit < {limit:g}) {load}{'' if ok else '  STALL'}")
+        for key in sorted(k for k in c if k.endswith("_target") and k != "target"):
+            figure = key[: -len("_target")]
+            ours, theirs, target = c.get(figure, float("nan")), c.get("baseline_" + figure, 0), c[key]
+            ok = theirs > 0 and ours / theirs <= target
+            missed += not ok
+            ratio = f"{ours / theirs:.2f} x" if theirs > 0 else "no baseline"
+            print(f"  {name} {figure}: {ours:.2f} (baseline {theirs:.2f}, {ratio}; target <= {target:g}) {load}{'' if ok else '  MISSED'}")
         for key in sorted(k for k in c if k.startswith("baseline_")):
             figure = key[len("baseline_"):]
-            if figure in c and figure + "_limit" not in c and figure != "ms":
+            if figure in c and figure + "_limit" not in c and figure + "_target" not in c and figure != "ms":
                 ours, theirs = c[figure], c[key]
                 ratio = f", {ours / theirs:.2f} x, {ours - theirs:+.2f}" if theirs else ""
                 print(f"  {name} {figure}: {ours:.2f} (baseline {theirs:.2f}{ratio}) {load}")

@@ -4,8 +4,14 @@
 #include <windows.h>
 #else
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -78,24 +84,35 @@ constexpr auto npos = std::string_view::npos;
 // What an entry asks the file system.
 struct Search {
     enum Kind { Fails, Name, Pattern } kind = Fails;
-    std::string_view folder;   // a pattern's folder part with its last slash; empty: the current folder
-    std::string_view pattern;  // the last part
+    std::string_view folder;  // the folder part with its last slash; empty: the current folder
+    std::string_view last;    // the last part
 };
+
+// Where the last slash of a text is, or npos.
+std::size_t LastSlash(std::string_view text)
+{
+    const void* at = ::memrchr(text.data(), '/', text.size());
+    return at ? std::size_t(static_cast<const char*>(at) - text.data()) : npos;
+}
+
+// The last part of an entry that is a search.
+std::string_view LastPart(const std::string& entry)
+{
+    return std::string_view(entry).substr(LastSlash(entry) + 1);
+}
 
 Search Classify(std::string_view entry)
 {
     // A zero byte cannot be passed on; a path that ends in a slash names a
     // folder whatever stands there.
-    if (entry.empty() || entry.find('\0') != npos || entry.back() == '/')
+    if (entry.empty() || std::memchr(entry.data(), '\0', entry.size()) || entry.back() == '/')
         return {};
-    const auto slash = entry.rfind('/');
+    const auto slash = LastSlash(entry);
     const std::string_view folder = slash == npos ? std::string_view() : entry.substr(0, slash + 1);
     const std::string_view last = entry.substr(folder.size());
     if (HasWildcards(folder))
         return {};
-    if (!HasWildcards(last))
-        return {Search::Name, {}, {}};
-    return {Search::Pattern, folder, last};
+    return {HasWildcards(last) ? Search::Pattern : Search::Name, folder, last};
 }
 
 std::string FolderPath(std::string_view folder)
@@ -115,100 +132,260 @@ bool FolderNameIsFolder(const std::string& entry)
     return ::stat(entry.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// One status call; a symbolic link takes a second to see where it leads.
-bool NameIsFile(const char* path)
+// Whether what a folder's listing (or a status call relative to the folder,
+// `at`) shows under `name` with `type` passes: a file, or anything at all. A
+// symbolic link is a folder when it leads to one; one that leads nowhere is
+// found and is no folder.
+bool TypePasses(int at, const char* name, unsigned char type, Wanted wanted)
 {
-    struct stat info {};
-    if (::lstat(path, &info) != 0)
-        return false;
-    if (!S_ISLNK(info.st_mode))
-        return !S_ISDIR(info.st_mode);
-    // A link that cannot be followed is found, and it is no folder.
-    return ::stat(path, &info) != 0 || !S_ISDIR(info.st_mode);
-}
-
-bool NameIsFound(const char* path, Wanted wanted)
-{
-    struct stat info {};
-    return wanted == Wanted::File ? NameIsFile(path) : ::lstat(path, &info) == 0;
-}
-
-bool MatchIsFile(DIR* folder, const LeastMatches::Match& match, Wanted wanted)
-{
-    if (!match.found)
-        return false;
     if (wanted == Wanted::FileOrFolder)
         return true;
-    if (match.type != DT_LNK && match.type != DT_UNKNOWN)
-        return match.type != DT_DIR;
+    if (type != DT_LNK && type != DT_UNKNOWN)
+        return type != DT_DIR;
     struct stat info {};
-    return ::fstatat(::dirfd(folder), match.name.c_str(), &info, 0) != 0 || !S_ISDIR(info.st_mode);
+    if (type == DT_UNKNOWN) {
+        if (::fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (!S_ISLNK(info.st_mode))
+            return !S_ISDIR(info.st_mode);
+    }
+    return ::fstatat(at, name, &info, 0) != 0 || !S_ISDIR(info.st_mode);
 }
 
-// Reads the folder once and answers every pattern entry that searches it.
-void SearchFolder(const std::string& path, std::span<const std::string> entries,
-                  const std::vector<std::size_t>& searching, Wanted wanted, std::vector<bool>& found)
+// One status call on the whole entry (a link a second, to follow it).
+bool NameIsFound(const std::string& entry, Wanted wanted)
 {
-    DIR* folder = ::opendir(path.c_str());
-    if (!folder)
-        return;  // every pattern here fails
+    struct stat info {};
+    if (::lstat(entry.c_str(), &info) != 0)
+        return false;
+    const unsigned char type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+    return TypePasses(AT_FDCWD, entry.c_str(), type, wanted);
+}
+
+// Below this many names looked up in one folder, a status call each costs
+// less than reading the folder.
+constexpr std::size_t NamesWorthAListing = 8;
+// A folder read for names alone is given up once it has shown this many
+// names for each looked up: its names are then looked up one by one.
+constexpr std::size_t ListedPerNameLookedUp = 32;
+
+// The entries that ask one folder, however its path is written.
+struct Folder {
+    std::string path;  // as first written
+    std::vector<std::size_t> names;
+    std::vector<std::size_t> patterns;
+};
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// What a status call on one name would say that a listing cannot: whether
+// the folder may be searched at all (reading it needs another right), and
+// whether a name it does not list is not found. A folder may find a name
+// under another spelling (one that ignores case), which asking for a listed
+// name in the other case shows; and only file systems known to list every
+// name they find are taken at their word (the process table, for one, finds
+// names it does not list).
+struct Lookups {
+    bool searchable = false;
+    bool exact = false;
+};
+
+bool ListsEveryNameItFinds(int at)
+{
+    struct statfs system {};
+    if (::fstatfs(at, &system) != 0)
+        return false;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case 0xEF53UL:      // ext2, ext3, ext4
+    case 0x58465342UL:  // XFS
+    case 0x9123683EUL:  // Btrfs
+    case 0x01021994UL:  // tmpfs
+    case 0x794C7630UL:  // overlay
+    case 0xF2F52010UL:  // F2FS
+    case 0x2FC12FC1UL:  // ZFS
+    case 0xCA451A4EUL:  // bcachefs
+    case 0x6969UL:      // NFS
+        return true;
+    default:
+        return false;
+    }
+}
+
+Lookups ProbeLookups(int at, const std::string& listedName, ino_t listedInode)
+{
+    Lookups lookups;
+    struct stat info {};
+    if (listedName.empty()) {
+        // No listed name has a letter to turn: whether names are found under
+        // another spelling stays open.
+        lookups.searchable = ::fstatat(at, ".", &info, AT_SYMLINK_NOFOLLOW) == 0;
+        return lookups;
+    }
+    std::string turned = listedName;
+    for (char& c : turned)
+        if (IsAsciiLetter(c))
+            c ^= 0x20;
+    if (::fstatat(at, turned.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        lookups.searchable = true;
+        // Another name of its own, or the same one found another way.
+        lookups.exact = info.st_ino != listedInode;
+    } else {
+        lookups.searchable = errno == ENOENT;
+        lookups.exact = lookups.searchable;
+    }
+    lookups.exact = lookups.exact && ListsEveryNameItFinds(at);
+    return lookups;
+}
+
+// Reads the folder once and answers every entry that asks it: the patterns
+// from the least match each, the names from the listing where it tells what
+// a status call on each would. Returns false when the names are better
+// looked up one by one: the folder could not be read (its patterns then
+// fail), was given up on, or may not be searched.
+bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wanted wanted,
+                  std::vector<bool>& found)
+{
+    DIR* listing = ::opendir(folder.path.c_str());
+    if (!listing)
+        return false;
+    struct Looked {
+        bool listed = false;
+        unsigned char type = DT_UNKNOWN;
+    };
+    std::unordered_map<std::string_view, Looked> names;
+    names.reserve(folder.names.size());
+    std::vector<const Looked*> looked;  // by name looked up, in folder.names' order
+    looked.reserve(folder.names.size());
+    for (const std::size_t i : folder.names)
+        looked.push_back(&names.try_emplace(LastPart(entries[i])).first->second);
     LeastMatches matches;
     std::vector<std::size_t> numbers;
-    numbers.reserve(searching.size());
-    for (const std::size_t i : searching)
-        numbers.push_back(matches.Add(Classify(entries[i]).pattern));
-    while (const dirent* e = ::readdir(folder)) {
+    numbers.reserve(folder.patterns.size());
+    for (const std::size_t i : folder.patterns)
+        numbers.push_back(matches.Add(LastPart(entries[i])));
+
+    const std::size_t mostListed =
+        folder.patterns.empty() ? ListedPerNameLookedUp * folder.names.size() : ~std::size_t(0);
+    std::size_t listed = 0;
+    std::string probeName;
+    ino_t probeInode = 0;
+    bool complete = true;
+    while (const dirent* e = ::readdir(listing)) {
         const std::string_view name = e->d_name;
-        if (name != "." && name != "..")
+        if (name == "." || name == "..")
+            continue;
+        if (++listed > mostListed) {
+            complete = false;
+            break;
+        }
+        if (!folder.patterns.empty())
             matches.Offer(name, e->d_type);
+        if (!names.empty()) {
+            if (const auto at = names.find(name); at != names.end())
+                at->second = {true, e->d_type};
+            if (probeName.empty() && std::any_of(name.begin(), name.end(), IsAsciiLetter)) {
+                probeName = name;
+                probeInode = e->d_ino;
+            }
+        }
     }
-    for (std::size_t k = 0; k < searching.size(); ++k)
-        found[searching[k]] = MatchIsFile(folder, matches.Result(numbers[k]), wanted);
-    ::closedir(folder);
+    const int at = ::dirfd(listing);
+    if (complete) {
+        for (std::size_t k = 0; k < folder.patterns.size(); ++k) {
+            const LeastMatches::Match& match = matches.Result(numbers[k]);
+            found[folder.patterns[k]] = match.found && TypePasses(at, match.name.c_str(), match.type, wanted);
+        }
+    }
+    bool answered = complete;
+    if (complete && !folder.names.empty()) {
+        const Lookups lookups = ProbeLookups(at, probeName, probeInode);
+        answered = lookups.searchable;
+        if (answered) {
+            for (std::size_t k = 0; k < folder.names.size(); ++k) {
+                const std::size_t i = folder.names[k];
+                if (looked[k]->listed)
+                    found[i] = TypePasses(at, LastPart(entries[i]).data(), looked[k]->type, wanted);
+                else if (lookups.exact)
+                    found[i] = false;
+                else
+                    found[i] = NameIsFound(entries[i], wanted);
+            }
+        }
+    }
+    ::closedir(listing);
+    return answered;
 }
 
 std::vector<bool> Searched(std::span<const std::string> entries, Wanted wanted)
 {
     std::vector<bool> found(entries.size(), false);
 
-    // Names are looked up at once; pattern entries are gathered by the
-    // folder part as written.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> byFolderText;
+    // Entries are gathered by their folder part as written.
+    std::unordered_map<std::string_view, Folder> byFolderText;
     std::vector<std::string_view> folderTexts;  // in the order first met
+    Folder* previous = nullptr;  // entries of one folder often stand together
+    std::string_view previousText;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Search search = Classify(entries[i]);
-        if (search.kind == Search::Name) {
-            found[i] = NameIsFound(entries[i].c_str(), wanted);
-        } else if (search.kind == Search::Fails) {
+        if (search.kind == Search::Fails) {
             found[i] = wanted == Wanted::FileOrFolder && FolderNameIsFolder(entries[i]);
-        } else {
-            auto& searching = byFolderText[search.folder];
-            if (searching.empty())
-                folderTexts.push_back(search.folder);
-            searching.push_back(i);
+            continue;
         }
-    }
-    if (folderTexts.size() == 1) {
-        SearchFolder(FolderPath(folderTexts[0]), entries, byFolderText[folderTexts[0]], wanted, found);
-        return found;
+        // "." and ".." may be missing from a listing; a path too long for a
+        // status call may still have its folder read.
+        if (search.kind == Search::Name
+            && (search.last == "." || search.last == ".." || entries[i].size() >= PATH_MAX)) {
+            found[i] = NameIsFound(entries[i], wanted);
+            continue;
+        }
+        if (!previous || search.folder != previousText) {
+            auto [at, added] = byFolderText.try_emplace(search.folder);
+            if (added)
+                folderTexts.push_back(search.folder);
+            previous = &at->second;
+            previousText = search.folder;
+        }
+        (search.kind == Search::Name ? previous->names : previous->patterns).push_back(i);
     }
 
-    // One folder may be written several ways (a doubled slash, a linked
-    // folder, relative and absolute): its patterns share one reading.
-    std::map<std::pair<dev_t, ino_t>, std::pair<std::string, std::vector<std::size_t>>> folders;
+    // A folder with patterns is read; one with many names too. One folder
+    // may be written several ways (a doubled slash, a linked folder, relative
+    // and absolute): its entries share one reading.
+    std::map<std::pair<dev_t, ino_t>, Folder> folders;
+    std::vector<std::pair<dev_t, ino_t>> order;
     for (const std::string_view text : folderTexts) {
+        Folder& asking = byFolderText[text];
+        if (asking.patterns.empty() && asking.names.size() < NamesWorthAListing) {
+            for (const std::size_t i : asking.names)
+                found[i] = NameIsFound(entries[i], wanted);
+            continue;
+        }
         std::string path = FolderPath(text);
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-            continue;  // its patterns fail
-        auto [at, added] = folders.try_emplace({info.st_dev, info.st_ino});
-        if (added)
-            at->second.first = std::move(path);
-        const auto& searching = byFolderText[text];
-        at->second.second.insert(at->second.second.end(), searching.begin(), searching.end());
+            continue;  // nothing in it can be found
+        const std::pair<dev_t, ino_t> id{info.st_dev, info.st_ino};
+        auto [at, added] = folders.try_emplace(id);
+        Folder& folder = at->second;
+        if (added) {
+            folder.path = std::move(path);
+            folder.names = std::move(asking.names);
+            folder.patterns = std::move(asking.patterns);
+            order.push_back(id);
+            continue;
+        }
+        folder.names.insert(folder.names.end(), asking.names.begin(), asking.names.end());
+        folder.patterns.insert(folder.patterns.end(), asking.patterns.begin(), asking.patterns.end());
     }
-    for (const auto& [id, folder] : folders)
-        SearchFolder(folder.first, entries, folder.second, wanted, found);
+    for (const auto& id : order) {
+        const Folder& folder = folders[id];
+        if (!SearchFolder(folder, entries, wanted, found))
+            for (const std::size_t i : folder.names)
+                found[i] = NameIsFound(entries[i], wanted);
+    }
     return found;
 }
 

@@ -20,12 +20,17 @@ namespace script {
 // that begin with a dot match like any other; a folder's "." and ".." are
 // never found. Of several matches the first in byte order decides. An entry
 // that ends in a slash fails. A symbolic link is found as itself and is a
-// folder when it leads to one; one that leads nowhere is not a folder. A name
-// without wildcards costs one status call (a link a second, to follow it).
+// folder when it leads to one; one that leads nowhere is not a folder.
 bool FileSearchFindsFile(const std::string& entry);
 
-// FileSearchFindsFile for each entry, in order, with each folder that
-// patterns search read once for all of them (however its path is written).
+// FileSearchFindsFile for each entry, in order, with the answers the same as
+// each alone. Elsewhere than on Windows, a folder that patterns search, or in
+// which 8 or more names are looked up, is read once for all of them however
+// its path is written: its listing gives each name with its type, and a
+// status call is made only where the type is not told (a link, to follow it)
+// or the listing cannot stand for one (a folder that may not be read or not
+// searched, one that finds names it does not list, such as a folder that
+// ignores case). Other names cost one status call each.
 std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries);
 
 // True when the entry names anything, a file or a folder: the same search

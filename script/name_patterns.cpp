@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <limits>
+#include <tuple>
 
 namespace script {
 
@@ -9,27 +12,17 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-// The pattern's bytes before its first wildcard and after its last one: a
-// matching name starts and ends with them.
-std::string_view LiteralStart(std::string_view pattern)
+bool IsWildcard(char c)
 {
-    return pattern.substr(0, std::min(pattern.find_first_of("*?"), pattern.size()));
-}
-
-std::string_view LiteralEnd(std::string_view pattern)
-{
-    const auto last = pattern.find_last_of("*?");
-    return last == npos ? pattern : pattern.substr(last + 1);
+    return c == '*' || c == '?';
 }
 
 }  // namespace
 
 bool HasWildcards(std::string_view text)
 {
-    for (const char c : text)
-        if (c == '*' || c == '?')
-            return true;
-    return false;
+    // Two searches for one byte each run faster than one for either.
+    return std::memchr(text.data(), '*', text.size()) || std::memchr(text.data(), '?', text.size());
 }
 
 bool MatchesNamePattern(std::string_view pattern, std::string_view name)
@@ -60,20 +53,14 @@ bool MatchesNamePattern(std::string_view pattern, std::string_view name)
     return p == pattern.size();
 }
 
-std::size_t LeastMatches::Add(std::string_view pattern)
-{
-    assert(!indexed_);
-    const auto [at, added] = numbers_.try_emplace(std::string(pattern), patterns_.size());
-    if (added)
-        patterns_.push_back({std::string(pattern), {}});
-    return at->second;
-}
+// ---- ByteTree ----
 
-void LeastMatches::Anchors::Insert(std::string_view text, bool backwards, std::size_t pattern)
+std::uint32_t ByteTree::Insert(std::string_view text)
 {
-    std::uint32_t node = 0;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const auto byte = static_cast<unsigned char>(text[backwards ? text.size() - 1 - k : k]);
+    assert(nodes_.empty());
+    std::uint32_t node = Root;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         auto& edges = children_[node];
         const auto at = std::find_if(edges.begin(), edges.end(), [byte](const Edge& e) { return e.byte == byte; });
         if (at != edges.end()) {
@@ -83,112 +70,392 @@ void LeastMatches::Anchors::Insert(std::string_view text, bool backwards, std::s
         const auto added = static_cast<std::uint32_t>(children_.size());
         edges.push_back({byte, added});
         children_.emplace_back();
-        endingHere_.emplace_back();
         node = added;
     }
-    endingHere_[node].push_back(pattern);
+    return node;
+}
+
+void ByteTree::Freeze()
+{
+    nodes_.resize(children_.size());
+    for (std::size_t n = 0; n < children_.size(); ++n) {
+        const auto& edges = children_[n];
+        nodes_[n].edgesBegin = static_cast<std::uint32_t>(edges_.size());
+        edges_.insert(edges_.end(), edges.begin(), edges.end());
+        nodes_[n].edgesEnd = static_cast<std::uint32_t>(edges_.size());
+        if (edges.size() > MostListed) {
+            nodes_[n].table = static_cast<std::uint32_t>(tables_.size());
+            tables_.resize(tables_.size() + 256, None);
+            for (const Edge& e : edges)
+                tables_[nodes_[n].table + e.byte] = e.node;
+        }
+    }
+    children_.clear();
+    children_.shrink_to_fit();
+}
+
+std::uint32_t ByteTree::OnlyChild(std::uint32_t node, unsigned char& byte) const
+{
+    const Node& n = nodes_[node];
+    if (n.edgesEnd - n.edgesBegin != 1)
+        return None;
+    byte = edges_[n.edgesBegin].byte;
+    return edges_[n.edgesBegin].node;
+}
+
+template <class Visit>
+void ByteTree::ForEachChild(std::uint32_t node, Visit&& visit) const
+{
+    for (std::uint32_t e = nodes_[node].edgesBegin; e < nodes_[node].edgesEnd; ++e)
+        visit(edges_[e].byte, edges_[e].node);
+}
+
+// ---- Anchors ----
+
+void LeastMatches::Anchors::Insert(std::string_view text, bool backwards, std::size_t pattern)
+{
+    const std::string key = backwards ? std::string(text.rbegin(), text.rend()) : std::string(text);
+    const std::uint32_t node = tree_.Insert(key);
+    if (ending_.size() <= node)
+        ending_.resize(node + 1);
+    ending_[node].push_back(pattern);
 }
 
 void LeastMatches::Anchors::Freeze()
 {
-    constexpr std::size_t MostListed = 4;
-    nodes_.resize(children_.size());
-    for (std::size_t n = 0; n < children_.size(); ++n) {
-        const auto& edges = children_[n];
-        if (edges.size() > MostListed) {
-            nodes_[n].table = static_cast<std::uint32_t>(tables_.size());
-            tables_.resize(tables_.size() + 256, 0);
-            for (const Edge& e : edges)
-                tables_[nodes_[n].table + e.byte] = e.node;
-        } else {
-            nodes_[n].edgesBegin = static_cast<std::uint32_t>(edges_.size());
-            edges_.insert(edges_.end(), edges.begin(), edges.end());
-            nodes_[n].edgesEnd = static_cast<std::uint32_t>(edges_.size());
-        }
-        nodes_[n].patternsBegin = static_cast<std::uint32_t>(patterns_.size());
-        patterns_.insert(patterns_.end(), endingHere_[n].begin(), endingHere_[n].end());
-        nodes_[n].patternsEnd = static_cast<std::uint32_t>(patterns_.size());
+    tree_.Freeze();
+    ending_.resize(tree_.Size());
+    patternsBegin_.resize(tree_.Size() + 1);
+    for (std::size_t n = 0; n < ending_.size(); ++n) {
+        patternsBegin_[n] = static_cast<std::uint32_t>(patterns_.size());
+        patterns_.insert(patterns_.end(), ending_[n].begin(), ending_[n].end());
     }
-    // The bytes every anchor begins with, checked at once: the patterns of
-    // one folder often share them (a name's start, an extension).
-    std::uint32_t node = 0;
-    while (children_[node].size() == 1 && endingHere_[node].empty()) {
-        shared_ += static_cast<char>(children_[node][0].byte);
-        node = children_[node][0].node;
+    patternsBegin_[ending_.size()] = static_cast<std::uint32_t>(patterns_.size());
+    // The bytes every key begins with, checked at once: the patterns of one
+    // folder often share them (a name's start, an extension).
+    std::uint32_t node = ByteTree::Root;
+    unsigned char byte = 0;
+    while (ending_[node].empty()) {
+        const std::uint32_t next = tree_.OnlyChild(node, byte);
+        if (next == ByteTree::None)
+            break;
+        shared_ += static_cast<char>(byte);
+        node = next;
     }
     afterShared_ = node;
-    children_.clear();
-    endingHere_.clear();
+    ending_.clear();
 }
 
 template <class Visit>
 void LeastMatches::Anchors::Walk(std::string_view name, bool backwards, Visit&& visit) const
 {
-    if (nodes_.size() <= 1)
-        return;  // nothing but the root
     if (name.size() < shared_.size())
         return;
     for (std::size_t k = 0; k < shared_.size(); ++k)
         if (name[backwards ? name.size() - 1 - k : k] != shared_[k])
             return;
-    const Node* node = &nodes_[afterShared_];
-    for (std::uint32_t p = node->patternsBegin; p < node->patternsEnd; ++p)
-        visit(patterns_[p]);
-    for (std::size_t k = shared_.size(); k < name.size(); ++k) {
-        const auto byte = static_cast<unsigned char>(name[backwards ? name.size() - 1 - k : k]);
-        std::uint32_t next = 0;
-        if (node->table != NoTable) {
-            next = tables_[node->table + byte];
-        } else {
-            for (std::uint32_t e = node->edgesBegin; e < node->edgesEnd; ++e)
-                if (edges_[e].byte == byte)
-                    next = edges_[e].node;
-        }
-        if (next == 0)
-            return;
-        node = &nodes_[next];
-        for (std::uint32_t p = node->patternsBegin; p < node->patternsEnd; ++p)
+    std::uint32_t node = afterShared_;
+    for (std::size_t k = shared_.size();; ++k) {
+        for (std::uint32_t p = patternsBegin_[node]; p < patternsBegin_[node + 1]; ++p)
             visit(patterns_[p]);
+        if (k == name.size())
+            return;
+        node = tree_.Child(node, static_cast<unsigned char>(name[backwards ? name.size() - 1 - k : k]));
+        if (node == ByteTree::None)
+            return;
     }
+}
+
+// ---- Substrings ----
+
+void LeastMatches::Substrings::Insert(std::string_view text, std::uint32_t literal)
+{
+    const std::uint32_t node = tree_.Insert(text);
+    if (literalOf_.size() <= node)
+        literalOf_.resize(node + 1, NoLiteral);
+    literalOf_[node] = literal;
+}
+
+void LeastMatches::Substrings::Freeze()
+{
+    tree_.Freeze();
+    literalOf_.resize(tree_.Size(), NoLiteral);
+    fallback_.assign(tree_.Size(), ByteTree::Root);
+    nextEnding_.assign(tree_.Size(), ByteTree::None);
+    // Breadth first, so that a node's fallback is done before its children's.
+    std::vector<std::uint32_t> order{ByteTree::Root};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::uint32_t parent = order[i];
+        tree_.ForEachChild(parent, [&](unsigned char byte, std::uint32_t child) {
+            order.push_back(child);
+            std::uint32_t fallback = ByteTree::Root;
+            if (parent != ByteTree::Root) {
+                for (std::uint32_t at = fallback_[parent];; at = fallback_[at]) {
+                    if (const std::uint32_t next = tree_.Child(at, byte); next != ByteTree::None) {
+                        fallback = next;
+                        break;
+                    }
+                    if (at == ByteTree::Root)
+                        break;
+                }
+            }
+            fallback_[child] = fallback;
+            nextEnding_[child] = literalOf_[fallback] != NoLiteral ? fallback : nextEnding_[fallback];
+        });
+    }
+}
+
+template <class Visit>
+void LeastMatches::Substrings::Scan(std::string_view name, Visit&& visit) const
+{
+    std::uint32_t node = ByteTree::Root;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(name[k]);
+        for (;;) {
+            if (const std::uint32_t next = tree_.Child(node, byte); next != ByteTree::None) {
+                node = next;
+                break;
+            }
+            if (node == ByteTree::Root)
+                break;
+            node = fallback_[node];
+        }
+        for (std::uint32_t at = literalOf_[node] != NoLiteral ? node : nextEnding_[node]; at != ByteTree::None;
+             at = nextEnding_[at])
+            visit(literalOf_[at], k);
+    }
+}
+
+// ---- LeastMatches ----
+
+std::size_t LeastMatches::Add(std::string_view pattern)
+{
+    assert(!indexed_);
+    const auto [at, added] = numbers_.try_emplace(std::string(pattern), patterns_.size());
+    if (added) {
+        Pattern p;
+        p.text = pattern;
+        for (const char c : pattern) {
+            if (c == '*')
+                p.star = true;
+            else
+                ++p.minLength;
+        }
+        patterns_.push_back(std::move(p));
+    }
+    return at->second;
 }
 
 void LeastMatches::Index()
 {
     indexed_ = true;
+    std::unordered_map<std::string_view, std::uint32_t> literalNumbers;
+    parts_.resize(patterns_.size());
+    bool choice = false;
     for (std::size_t i = 0; i < patterns_.size(); ++i) {
         const std::string_view text = patterns_[i].text;
-        if (const auto start = LiteralStart(text); !start.empty())
-            byStart_.Insert(start, false, i);
-        else if (const auto end = LiteralEnd(text); !end.empty())
-            byEnd_.Insert(end, true, i);
-        else
-            unanchored_.push_back(i);
+        for (std::size_t begin = 0; begin < text.size();) {
+            if (IsWildcard(text[begin])) {
+                ++begin;
+                continue;
+            }
+            std::size_t end = begin;
+            while (end < text.size() && !IsWildcard(text[end]))
+                ++end;
+            const std::string_view literal = text.substr(begin, end - begin);
+            const auto [at, added] = literalNumbers.try_emplace(literal, std::uint32_t(literals_.size()));
+            if (added)
+                literals_.emplace_back(literal);
+            const Place place = begin == 0 ? Place::Start : end == text.size() ? Place::End : Place::Inside;
+            parts_[i].push_back({at->second, place});
+            begin = end;
+        }
+        if (parts_[i].empty())
+            wildcardsOnly_.push_back(i);
+        choice = choice || parts_[i].size() > 1;
+    }
+    if (choice) {
+        // Which part is the rarest is read off the first names offered.
+        sampling_ = true;
+        sample_.reserve(SampleSize);
+    } else {
+        ChooseKeys();
+    }
+}
+
+void LeastMatches::ChooseKeys()
+{
+    // How many of the sampled names have each literal at the start, at the
+    // end and anywhere.
+    struct Counts {
+        std::uint32_t start = 0, end = 0, inside = 0;
+        std::uint64_t lastName = 0;
+    };
+    std::vector<Counts> counts(literals_.size());
+    if (!sample_.empty()) {
+        Substrings all;
+        for (std::uint32_t l = 0; l < literals_.size(); ++l)
+            all.Insert(literals_[l], l);
+        all.Freeze();
+        std::uint64_t number = 0;
+        for (const auto& [name, type] : sample_) {
+            ++number;
+            all.Scan(name, [&](std::uint32_t literal, std::size_t end) {
+                Counts& c = counts[literal];
+                if (end + 1 == literals_[literal].size())
+                    ++c.start;
+                if (end + 1 == name.size())
+                    ++c.end;
+                if (c.lastName != number) {
+                    c.lastName = number;
+                    ++c.inside;
+                }
+            });
+        }
+    }
+    const auto cost = [&](const Part& part) {
+        const Counts& c = counts[part.literal];
+        const std::uint32_t names = part.place == Place::Start ? c.start : part.place == Place::End ? c.end : c.inside;
+        // Fewest names first; then the longer literal; then an anchored one,
+        // whose walk stops early.
+        return std::make_tuple(names, std::numeric_limits<std::size_t>::max() - literals_[part.literal].size(),
+                               part.place == Place::Inside);
+    };
+    keyedInside_.resize(literals_.size());
+    for (std::size_t i = 0; i < patterns_.size(); ++i) {
+        if (parts_[i].empty())
+            continue;
+        const Part* best = &parts_[i].front();
+        for (const Part& part : parts_[i])
+            if (cost(part) < cost(*best))
+                best = &part;
+        Key(i, *best);
     }
     byStart_.Freeze();
     byEnd_.Freeze();
+    inside_.Freeze();
+    parts_.clear();
+}
+
+void LeastMatches::Key(std::size_t pattern, const Part& part)
+{
+    const std::string& literal = literals_[part.literal];
+    switch (part.place) {
+    case Place::Start:
+        byStart_.Insert(literal, false, pattern);
+        break;
+    case Place::End:
+        byEnd_.Insert(literal, true, pattern);
+        break;
+    case Place::Inside:
+        if (keyedInside_[part.literal].empty())
+            inside_.Insert(literal, part.literal);
+        keyedInside_[part.literal].push_back(pattern);
+        break;
+    }
 }
 
 void LeastMatches::Consider(std::size_t pattern, std::string_view name, unsigned char type)
 {
-    Match& least = patterns_[pattern].least;
-    if (least.found && name >= least.name)
+    Pattern& p = patterns_[pattern];
+    if (p.triedWith == names_)
+        return;  // a key inside that the name has twice
+    p.triedWith = names_;
+    if (p.least.found && name >= p.least.name)
         return;
-    if (!MatchesNamePattern(patterns_[pattern].text, name))
+    if (name.size() < p.minLength || (!p.star && name.size() != p.minLength))
         return;
-    least.found = true;
-    least.name.assign(name);
-    least.type = type;
+    if (!MatchesNamePattern(p.text, name))
+        return;
+    p.least.found = true;
+    p.least.name.assign(name);
+    p.least.type = type;
+}
+
+void LeastMatches::Try(std::string_view name, unsigned char type)
+{
+    ++names_;
+    const auto consider = [&](std::size_t pattern) { Consider(pattern, name, type); };
+    if (!byStart_.Empty())
+        byStart_.Walk(name, false, consider);
+    if (!byEnd_.Empty())
+        byEnd_.Walk(name, true, consider);
+    if (!inside_.Empty()) {
+        inside_.Scan(name, [&](std::uint32_t literal, std::size_t) {
+            for (const std::size_t pattern : keyedInside_[literal])
+                consider(pattern);
+        });
+    }
+    if (!wildcardsOnly_.empty()) {
+        if (leastOfLength_.size() <= name.size())
+            leastOfLength_.resize(name.size() + 1);
+        Match& least = leastOfLength_[name.size()];
+        if (!least.found || name < least.name) {
+            least.found = true;
+            least.name.assign(name);
+            least.type = type;
+        }
+    }
 }
 
 void LeastMatches::Offer(std::string_view name, unsigned char type)
 {
+    assert(!finished_);
     if (!indexed_)
         Index();
-    const auto consider = [&](std::size_t pattern) { Consider(pattern, name, type); };
-    byStart_.Walk(name, false, consider);
-    byEnd_.Walk(name, true, consider);
-    for (const std::size_t p : unanchored_)
-        Consider(p, name, type);
+    if (!sampling_) {
+        Try(name, type);
+        return;
+    }
+    sample_.emplace_back(name, type);
+    if (sample_.size() < SampleSize)
+        return;
+    sampling_ = false;
+    ChooseKeys();
+    for (const auto& [sampled, sampledType] : sample_)
+        Try(sampled, sampledType);
+    sample_.clear();
+    sample_.shrink_to_fit();
+}
+
+void LeastMatches::Finish()
+{
+    if (!indexed_)
+        Index();
+    if (sampling_) {
+        sampling_ = false;
+        ChooseKeys();
+        for (const auto& [sampled, sampledType] : sample_)
+            Try(sampled, sampledType);
+        sample_.clear();
+    }
+    finished_ = true;
+    if (wildcardsOnly_.empty())
+        return;
+    // A pattern of wildcards alone matches every name of its length, or of
+    // at least its length when it has a star: the least of those lengths.
+    std::vector<const Match*> leastFrom(leastOfLength_.size() + 1, nullptr);
+    for (std::size_t length = leastOfLength_.size(); length-- > 0;) {
+        const Match* here = leastOfLength_[length].found ? &leastOfLength_[length] : nullptr;
+        const Match* above = leastFrom[length + 1];
+        leastFrom[length] = !here ? above : !above || here->name < above->name ? here : above;
+    }
+    for (const std::size_t i : wildcardsOnly_) {
+        Pattern& p = patterns_[i];
+        const Match* least = nullptr;
+        if (p.minLength < leastOfLength_.size())
+            least = p.star ? leastFrom[p.minLength]
+                           : leastOfLength_[p.minLength].found ? &leastOfLength_[p.minLength] : nullptr;
+        if (least)
+            p.least = *least;
+    }
+}
+
+const LeastMatches::Match& LeastMatches::Result(std::size_t pattern)
+{
+    if (!finished_)
+        Finish();
+    return patterns_[pattern].least;
 }
 
 }  // namespace script

@@ -1,5 +1,6 @@
 #include "script/script_writer.h"
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace {
 
 bool HasLineBreak(const std::string& text)
 {
-    return text.find_first_of("\r\n") != std::string::npos;
+    // A search for one byte runs over whole words at once; find_first_of
+    // with two looks at each byte on its own.
+    return std::memchr(text.data(), '\r', text.size()) || std::memchr(text.data(), '\n', text.size());
 }
 
 [[noreturn]] void RefuseLineBreak(const std::string& setting)

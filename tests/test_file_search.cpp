@@ -16,7 +16,14 @@
 #ifdef __linux__
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "other_user.h"
 #endif
 
 #include "script/file_search.h"
@@ -56,6 +63,41 @@ void MakeTree(const fs::path& root)
     fs::create_symlink("missing", root / "l/dangling");
     fs::create_directory_symlink("w", root / "lf");
 }
+
+#ifdef __linux__
+// Counts the opens of watched folders themselves (events without a name).
+class FolderOpens {
+public:
+    FolderOpens() : watcher_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~FolderOpens() { close(watcher_); }
+
+    // Closes are watched too: the queue merges an event into an equal one
+    // right before it, so only an open, close, open sequence counts two.
+    int Watch(const fs::path& folder) const
+    {
+        return watcher_ < 0 ? -1 : inotify_add_watch(watcher_, folder.c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+    }
+
+    // Opens by watch since the last call.
+    std::map<int, int> Opens() const
+    {
+        std::map<int, int> counts;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = read(watcher_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len == 0 && (event->mask & IN_OPEN))
+                    ++counts[event->wd];
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return counts;
+    }
+
+private:
+    int watcher_;
+};
+#endif
 
 QByteArray FolderForm(const QByteArray& entry)
 {
@@ -246,7 +288,8 @@ private slots:
     }
 
     // One save reads each folder once, however many patterns search it and
-    // however its name is written; a name without wildcards reads none.
+    // however its name is written; a folder where only a few names are
+    // looked up is not read at all.
     void aSaveReadsEachFolderOnce()
     {
 #ifdef __linux__
@@ -257,29 +300,11 @@ private slots:
             MakeFile(root / name);
         fs::create_directory_symlink("patterns", root / "linked");
 
-        const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        QVERIFY(watcher >= 0);
-        // Closes are watched too: the queue merges an event into an equal one
-        // right before it, so only an open, close, open sequence counts two.
-        const int patterns = inotify_add_watch(watcher, (root / "patterns").c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
-        const int plain = inotify_add_watch(watcher, (root / "plain").c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+        const FolderOpens watch;
+        const int patterns = watch.Watch(root / "patterns");
+        const int plain = watch.Watch(root / "plain");
         QVERIFY(patterns >= 0 && plain >= 0);
-
-        // Opens of the watched folders themselves (events without a name)
-        // since the last call.
-        const auto opens = [watcher] {
-            std::map<int, int> counts;
-            alignas(inotify_event) char buffer[4096];
-            for (ssize_t size; (size = read(watcher, buffer, sizeof buffer)) > 0;) {
-                for (char* at = buffer; at < buffer + size;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(at);
-                    if (event->len == 0 && (event->mask & IN_OPEN))
-                        ++counts[event->wd];
-                    at += sizeof(inotify_event) + event->len;
-                }
-            }
-            return counts;
-        };
+        const auto opens = [&watch] { return watch.Opens(); };
 
         CurrentFolder here(root);
         // The watch sees each search of an entry alone read its folder.
@@ -293,12 +318,200 @@ private slots:
                                 "plain/x.txt", "patterns/one.a"};
         script::WriteSetupScript(out_.filePath("once.zbrx").toStdString(), settings);
         const auto counts = opens();
-        close(watcher);
         QCOMPARE(counts.count(patterns) ? counts.at(patterns) : 0, 1);
         QCOMPARE(counts.count(plain) ? counts.at(plain) : 0, 0);
 #else
         QSKIP("needs inotify");
 #endif
+    }
+
+    // A folder in which many names are looked up is read once, and its
+    // listing answers each name as a status call on it would, where the two
+    // could part: a link to a folder, a name in another case than on disk, a
+    // wildcard in a folder part, a folder that may be read but not searched
+    // or searched but not read (as another user where the test runs as
+    // root), the process table (which finds thread numbers it does not
+    // list) and a path longer than a status call takes. Each entry alone,
+    // one status call, agrees.
+    void aListingAnswersAsStatusCallsDo()
+    {
+#ifdef __linux__
+        const fs::path root = Root() / "listed";
+        fs::create_directories(root);
+        for (const fs::path& open : {Root(), root})
+            fs::permissions(open, fs::perms(0755));
+        const auto make = [&](const char* folder, std::initializer_list<const char*> files) {
+            for (const char* name : files)
+                MakeFile(root / folder / name);
+        };
+        make("plain", {"file.txt", "Case.txt", "Twin", "twin"});
+        fs::create_directories(root / "plain/sub");
+        fs::create_directory_symlink("sub", root / "plain/lf");
+        fs::create_symlink("file.txt", root / "plain/lfile");
+        fs::create_symlink("nowhere", root / "plain/ldl");
+        make("e*", {"in.txt", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"});
+        make("readable", {"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"});
+        make("searchable", {"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"});
+        fs::create_directories(root / "searchable/d");
+        // Folders longer than a path may be, in steps a status call takes.
+        fs::path deep = "long";
+        const std::vector<std::string> deepFiles = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", std::string(120, 'n')};
+        for (int step = 0; step < 16; ++step)
+            deep /= std::string(250, char('a' + step));
+        {
+            CurrentFolder here(root);
+            for (const auto& part : deep) {
+                QVERIFY(::mkdir(part.c_str(), 0755) == 0);
+                QVERIFY(::chdir(part.c_str()) == 0);
+            }
+            for (const std::string& name : deepFiles)
+                std::ofstream(name) << "x";
+        }
+        const std::string longName = deep.string() + "/" + deepFiles.back();
+        QVERIFY(longName.size() >= PATH_MAX && longName.size() - 121 < PATH_MAX);
+
+        struct Row {
+            std::string entry;  // "<thread>" stands for a thread's number in the process table
+            bool file;
+            bool fileOrFolder;
+        };
+        std::vector<Row> rows = {
+            {"plain/file.txt", true, true},   {"plain/sub", false, true},     {"plain/lf", false, true},
+            {"plain/lfile", true, true},      {"plain/ldl", true, true},      {"plain/case.txt", false, false},
+            {"plain/CASE.TXT", false, false}, {"plain/Twin", true, true},     {"plain/twin", true, true},
+            {"plain/missing", false, false},  {"plain/.", false, true},       {"plain/..", false, true},
+            {"e*/in.txt", false, false},      {"readable/nothing", false, false},
+            {"searchable/d", false, true},    {"searchable/nothing", false, false},
+            {"/proc/<thread>", false, true},  {"/proc/cpuinfo", true, true},  {"/proc/self", false, true},
+            {"/proc/nothing", false, false},  {"/proc/version", true, true},  {"/proc/uptime", true, true},
+            {"/proc/meminfo", true, true},    {"/proc/1", false, true},       {longName, false, false},
+        };
+        for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"})
+            rows.push_back({std::string("e*/") + name, false, false});
+        for (const char* name : {"n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"}) {
+            rows.push_back({std::string("readable/") + name, false, false});
+            rows.push_back({std::string("searchable/") + name, true, true});
+        }
+        for (std::size_t k = 0; k + 1 < deepFiles.size(); ++k)
+            rows.push_back({deep.string() + "/" + deepFiles[k], true, true});
+
+        fs::permissions(root / "readable", fs::perms(0644));
+        fs::permissions(root / "searchable", fs::perms(0311));
+        const FolderOpens watch;
+        const int plain = watch.Watch(root / "plain");
+        const int readable = watch.Watch(root / "readable");
+        QVERIFY(plain >= 0 && readable >= 0);
+
+        CurrentFolder here(root);
+        // The child answers with the number of the first row it got wrong.
+        const int status = InChild([&rows] {
+            if (const int refused = DropPrivileges())
+                return 200 + refused;
+            // A thread the process table finds but does not list.
+            std::mutex lock;
+            std::condition_variable changed;
+            pid_t thread = 0;
+            bool done = false;
+            std::thread other([&] {
+                std::unique_lock held(lock);
+                thread = gettid();
+                changed.notify_all();
+                changed.wait(held, [&] { return done; });
+            });
+            std::vector<std::string> entries;
+            {
+                std::unique_lock held(lock);
+                changed.wait(held, [&] { return thread != 0; });
+            }
+            for (const Row& row : rows) {
+                std::string entry = row.entry;
+                if (const auto at = entry.find("<thread>"); at != std::string::npos)
+                    entry.replace(at, 8, std::to_string(thread));
+                entries.push_back(entry);
+            }
+            const std::vector<bool> files = script::FileSearchFindsFiles(entries);
+            const std::vector<bool> anything = script::FileSearchFindsFilesOrFolders(entries);
+            int wrong = 0;
+            for (std::size_t i = 0; i < rows.size() && !wrong; ++i) {
+                if (files[i] != rows[i].file || anything[i] != rows[i].fileOrFolder
+                    || script::FileSearchFindsFile(entries[i]) != rows[i].file
+                    || script::FileSearchFindsFileOrFolder(entries[i]) != rows[i].fileOrFolder)
+                    wrong = int(i) + 1;
+            }
+            {
+                const std::lock_guard held(lock);
+                done = true;
+            }
+            changed.notify_all();
+            other.join();
+            return wrong;
+        });
+        fs::permissions(root / "readable", fs::perms(0755));
+        fs::permissions(root / "searchable", fs::perms(0755));
+        {
+            // Removed step by step, as it was made.
+            CurrentFolder inside(root);
+            std::vector<std::string> parts;
+            for (const auto& part : deep) {
+                parts.push_back(part.string());
+                QVERIFY(::chdir(part.c_str()) == 0);
+            }
+            for (const std::string& name : deepFiles)
+                ::unlink(name.c_str());
+            for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+                QVERIFY(::chdir("..") == 0 && ::rmdir(part->c_str()) == 0);
+        }
+        QVERIFY2(WIFEXITED(status), "the child did not end by itself");
+        const int code = WEXITSTATUS(status);
+        QVERIFY2(code < 200, qPrintable(QString("the child could not drop its rights (%1)").arg(code)));
+        if (code != 0)
+            QFAIL(qPrintable(QString("wrong for \"%1\"").arg(QString::fromStdString(rows[std::size_t(code - 1)].entry).left(80))));
+        // Each run of the search as a whole read the two folders: the
+        // answers above came from their listings.
+        const auto opens = watch.Opens();
+        QCOMPARE(opens.count(plain) ? opens.at(plain) : 0, 2);
+        QCOMPARE(opens.count(readable) ? opens.at(readable) : 0, 2);
+#else
+        QSKIP("needs the process table and inotify");
+#endif
+    }
+
+    // Patterns of one folder that branch at the same byte, more than a
+    // short list of branches holds: each is answered by its own branch.
+    void manyPatternsBranchingAtOneByte()
+    {
+        const fs::path root = Root() / "branches";
+        // A file and a folder for every other letter; nothing for the rest.
+        std::vector<std::string> entries;
+        std::vector<bool> files;
+        std::vector<bool> anything;
+        for (char c = 'a'; c <= 'l'; ++c) {
+            const std::string name(1, c);
+            switch ((c - 'a') % 3) {
+            case 0:
+                MakeFile(root / (name + "x.dat"));
+                break;
+            case 1:
+                fs::create_directories(root / (name + "x.dat"));
+                break;
+            default:
+                break;
+            }
+            // A literal start, and (read backwards) a literal end.
+            for (const std::string& pattern : {name + "x*", "*" + name + "x.dat"}) {
+                entries.push_back((root / pattern).string());
+                files.push_back((c - 'a') % 3 == 0);
+                anything.push_back((c - 'a') % 3 != 2);
+            }
+        }
+        // A part inside: a literal that stands between two stars.
+        for (char c = 'a'; c <= 'l'; ++c) {
+            entries.push_back((root / ("*" + std::string(1, c) + "x.*")).string());
+            files.push_back((c - 'a') % 3 == 0);
+            anything.push_back((c - 'a') % 3 != 2);
+        }
+        QCOMPARE(script::FileSearchFindsFiles(entries), files);
+        QCOMPARE(script::FileSearchFindsFilesOrFolders(entries), anything);
     }
 };
 

@@ -1,12 +1,18 @@
-// Entries of the files list that name nothing on disk: marked greyed, in
-// italics, with a tooltip and the accessible description "not found";
-// refreshed when entries change and when the window is activated again; the
-// check runs off the GUI thread and an abandoned run shows nothing.
+// Entries of the files list that name nothing on disk: drawn greyed and in
+// italics, with a tooltip, and with the accessible description "not found"
+// while a screen reader is present; refreshed when entries change and when
+// the window is activated again; the check runs off the GUI thread and an
+// abandoned run shows nothing. A mark stays with its entry whatever a
+// command does to the list.
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QDir>
+#include <QHelpEvent>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <atomic>
@@ -49,6 +55,48 @@ QString AccessibleDescription(QListWidget* list, int row)
         return "<no table interface>";
     QAccessibleInterface* cell = view->tableInterface()->cellAt(row, 0);
     return cell ? cell->text(QAccessible::Description) : "<no cell>";
+}
+
+// The tooltip the list shows when the mouse rests on entry `row`, once the
+// one before has gone.
+QString ShownToolTip(QListWidget* list, int row)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+        return "<a tooltip stays>";
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &rest);
+    return QToolTip::text();
+}
+
+// The list as drawn, beside a plain list of the same entries, size, font,
+// colours and scroll position in which the rows `marked` carry the look of a mark as values of
+// their own: the list's font in italics and the disabled text colour.
+QPair<QImage, QImage> DrawnBesideMarkedByHand(QListWidget* list, const QList<int>& marked)
+{
+    QListWidget plain;
+    plain.setUniformItemSizes(list->uniformItemSizes());
+    plain.setHorizontalScrollBarPolicy(list->horizontalScrollBarPolicy());
+    plain.setTextElideMode(list->textElideMode());
+    plain.setFont(list->font());
+    plain.setPalette(list->palette());
+    plain.resize(list->size());
+    QFont italic;
+    italic.setItalic(true);
+    for (int row = 0; row < list->count(); ++row) {
+        auto* item = new QListWidgetItem(list->item(row)->text(), &plain);
+        if (marked.contains(row)) {
+            item->setData(Qt::FontRole, italic);
+            item->setData(Qt::ForegroundRole, list->palette().brush(QPalette::Disabled, QPalette::Text));
+        }
+    }
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    plain.show();
+    QCoreApplication::processEvents();
+    plain.verticalScrollBar()->setValue(list->verticalScrollBar()->value());
+    return {list->viewport()->grab().toImage(), plain.viewport()->grab().toImage()};
 }
 
 // Makes another window active, then the form again.
@@ -112,17 +160,14 @@ private slots:
         QCOMPARE(MarkedRows(form.ListBox1), QList<int>({3, 6, 7, 8}));
 
         QListWidget* list = form.ListBox1;
-        for (int row = 0; row < list->count(); ++row) {
-            const QListWidgetItem* item = list->item(row);
-            const bool marked = MissingEntryMarks::IsMarked(list, row);
-            QCOMPARE(item->font().italic(), marked);
-            QCOMPARE(item->foreground().color() == list->palette().color(QPalette::Disabled, QPalette::Text), marked);
-            QCOMPARE(item->toolTip(), marked ? MissingEntryMarks::NotFoundToolTip : QString());
-            QCOMPARE(AccessibleDescription(list, row), marked ? QString("not found") : QString());
-            // Unmarked entries carry nothing beyond their text.
-            if (!marked)
-                QVERIFY(!item->data(Qt::FontRole).isValid() && !item->data(Qt::ForegroundRole).isValid());
-        }
+        // Drawn as an entry with a mark's font and colour of its own is, and
+        // only the marked ones; the tooltip names what Save will write.
+        const auto [drawn, byHand] = DrawnBesideMarkedByHand(list, {3, 6, 7, 8});
+        QCOMPARE(drawn, byHand);
+        const auto [drawnAgain, unmarkedByHand] = DrawnBesideMarkedByHand(list, {});
+        QVERIFY(drawnAgain != unmarkedByHand);
+        for (int row = 0; row < list->count(); ++row)
+            QCOMPARE(ShownToolTip(list, row), MissingEntryMarks::IsMarked(list, row) ? MissingEntryMarks::NotFoundToolTip : QString());
         QVERIFY(MissingEntryMarks::NotFoundToolTip.contains("Not found"));
         QVERIFY(MissingEntryMarks::NotFoundToolTip.contains("folder line"));
 
@@ -135,8 +180,7 @@ private slots:
         QVERIFY(ActivateAgain(form, other));
         QVERIFY(Settled(form));
         QCOMPARE(MarkedRows(list), QList<int>({7, 8}));
-        QVERIFY(!list->item(3)->font().italic() && list->item(3)->toolTip().isEmpty());
-        QCOMPARE(AccessibleDescription(list, 3), QString());
+        QCOMPARE(ShownToolTip(list, 3), QString());
 
         // Gone again and activated again: marked again.
         QVERIFY(QFile::remove(dir_.filePath("missing.txt")));
@@ -174,15 +218,13 @@ private slots:
 
     // The marks keep the texts they have read and read back only what a
     // change may have moved or changed: after removing, inserting, editing
-    // and sorting, each check marks the entries as they now stand. Texts
-    // handed over by a command stand only until the next change; a
-    // hand-over of another count is ignored.
+    // and sorting, the entries are marked as they now stand. Texts handed
+    // over while appending stand only until the next change.
     void knownTextsFollowEveryChange()
     {
         TForm1 form;
         QListWidget* list = form.ListBox1;
-        MissingEntryMarks* marks = MarksOf(form);
-        QVERIFY(marks);
+        QVERIFY(MarksOf(form));
         list->addItems({Path("readme.txt"), Path("nothing"), Path("Docs")});
         QVERIFY(Settled(form));
         QCOMPARE(MarkedRows(list), QList<int>{1});
@@ -205,22 +247,18 @@ private slots:
         QCOMPARE(MarkedRows(list), QList<int>({1, 2}));
 
         list->clear();
-        list->addItems({Path("nothing"), Path("readme.txt")});
-        marks->TakeTexts({Path("nothing"), Path("readme.txt")});
+        form.ListBox1->AppendEntries({Path("nothing"), Path("readme.txt")});
         list->item(0)->setText(Path("Docs"));  // before the check has started
         QVERIFY(Settled(form));
         QCOMPARE(MarkedRows(list), QList<int>());
-
-        list->clear();
-        list->addItems({Path("nothing"), Path("readme.txt")});
-        marks->TakeTexts({Path("readme.txt")});
+        form.ListBox1->AppendEntries({Path("nothing")});
         QVERIFY(Settled(form));
-        QCOMPARE(MarkedRows(list), QList<int>{0});
+        QCOMPARE(MarkedRows(list), QList<int>{2});
     }
 
-    // Deleting many scattered entries moves the kept ones into place with
-    // their marks: right after the command each kept entry shows what it
-    // showed before, and the check that follows finds the same.
+    // Deleting many scattered entries keeps each entry's mark: right after
+    // the command each kept entry is drawn as it was before, and the check
+    // that follows finds the same.
     void marksMoveWithTheirEntriesWhenManyGo()
     {
         TForm1 form;
@@ -243,17 +281,18 @@ private slots:
         QCOMPARE(list->selectedItems().size(), 30);
         form.Clearselectedentrys1Click();
         QCOMPARE(list->count(), 30);
-        QCOMPARE(MarkedRows(list), expected);
-        for (int row = 0; row < list->count(); ++row) {
+        for (int row = 0; row < list->count(); ++row)
             QCOMPARE(list->item(row)->text(), entries[2 * row + 1]);
-            QCOMPARE(list->item(row)->font().italic(), expected.contains(row));
-        }
+        QCOMPARE(MarkedRows(list), expected);
+        const auto [drawn, byHand] = DrawnBesideMarkedByHand(list, expected);
+        QCOMPARE(drawn, byHand);
         QVERIFY(Settled(form));
         QCOMPARE(MarkedRows(list), expected);
     }
 
-    // Entries that change while a check runs abandon it: it checks no
-    // further batch, and what it found is never shown.
+    // Entries that come while a check runs abandon it: it checks no
+    // further batch, and what it found is never shown; the check that
+    // follows marks the entries as they now stand.
     void aRunningCheckIsAbandoned()
     {
         std::mutex lock;
@@ -272,7 +311,13 @@ private slots:
             }
         };
 
+        DialogScript dialogs;
         TForm1 form;
+        // A failed case lets the check go before the window waits for it.
+        const auto letGo = qScopeGuard([&] {
+            hold = false;
+            release.release(100);
+        });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // Row 0 names nothing; the rest exist, more than one batch of them.
@@ -282,15 +327,13 @@ private slots:
         form.ListBox1->addItems(entries);
         QVERIFY(QTest::qWaitFor([&] { return held.tryAcquire(); }, 10000));  // the first batch is held
 
-        // Row 0 goes while the first batch is being checked, as a user deletes it.
-        QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {},
-                          form.ListBox1->visualItemRect(form.ListBox1->item(0)).center());
-        form.Clearselectedentrys1Click();
-        QCOMPARE(form.ListBox1->count(), 2 * MissingEntryMarks::BatchSize);
-        QVERIFY(form.ListBox1->item(0)->isSelected() == false);
+        // An entry comes while the first batch is being checked, as a user adds one.
+        dialogs.Type(Path("added"));
+        form.Addentrymanually1Click();
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(form.ListBox1->count(), 2 * MissingEntryMarks::BatchSize + 2);
 
-        // The held batch ends; its result (row 0 not found) belongs to the
-        // entries as they were and must not mark today's row 0.
+        // The held batch ends; the run it belongs to is over.
         release.release();
         QVERIFY(QTest::qWaitFor([&] { return held.tryAcquire(); }, 10000));  // the next run's first batch is held
         QCoreApplication::processEvents();
@@ -305,10 +348,141 @@ private slots:
         hold = false;
         release.release();
         QVERIFY(Settled(form));
-        QCOMPARE(MarkedRows(form.ListBox1), QList<int>{});
+        QCOMPARE(MarkedRows(form.ListBox1), QList<int>({0, 2 * MissingEntryMarks::BatchSize + 1}));
         const std::lock_guard guard(lock);
-        QCOMPARE(batches.size(), 3);  // the new run's two batches; the old one checked only its first
+        QCOMPARE(batches.size(), 4);  // the new run's three batches; the old one checked only its first
         QCOMPARE(batches[2], qMakePair(batches[1].first, MissingEntryMarks::BatchSize));
+        QCOMPARE(batches[3], qMakePair(batches[1].first, 2 * MissingEntryMarks::BatchSize));
+    }
+
+    // A batch's result that the check sent before the user came back to the
+    // window, and that arrives after, tells of the disk as it was: it is not
+    // shown, though its run had not been abandoned when it was sent.
+    void aResultSentBeforeARefreshIsNotShown()
+    {
+        std::mutex lock;
+        QList<QPair<quint64, int>> batches;  // (run, first row), as they began
+        QSemaphore held;
+        QSemaphore release;
+        MissingEntryMarks::beforeBatch = [&](std::uint64_t run, int firstRow) {
+            qsizetype begun = 0;
+            {
+                const std::lock_guard guard(lock);
+                batches << qMakePair(quint64(run), firstRow);
+                begun = batches.size();
+            }
+            if (begun <= 3) {
+                held.release();
+                release.acquire();
+            }
+        };
+
+        TForm1 form;
+        // A failed case lets the check go before the window waits for it.
+        const auto letGo = qScopeGuard([&] { release.release(100); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Row 0 names a file not made yet; more than one batch in all.
+        QStringList entries{Path("missing.txt")};
+        for (int i = 0; i < MissingEntryMarks::BatchSize; ++i)
+            entries << Path("readme.txt");
+        form.ListBox1->addItems(entries);
+        QVERIFY(QTest::qWaitFor([&] { return held.tryAcquire(); }, 10000));  // the first batch is held
+        // From here no event of the window runs until the file is made and
+        // the user is back: the first batch's result waits in the queue.
+        release.release();
+        QVERIFY(held.tryAcquire(1, 10000));  // the second batch is held: the first one's result is sent
+        WriteAll(dir_.filePath("missing.txt"), "x");
+        QEvent back(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form.ListBox1, &back);
+        release.release();
+        QVERIFY(QTest::qWaitFor([&] { return held.tryAcquire(); }, 10000));  // the next run's first batch is held
+        QCoreApplication::processEvents();
+        {
+            const std::lock_guard guard(lock);
+            QCOMPARE(batches.size(), 3);
+            QCOMPARE(batches[1], qMakePair(batches[0].first, MissingEntryMarks::BatchSize));
+            QCOMPARE(batches[2].second, 0);
+            QVERIFY(batches[2].first > batches[0].first);
+        }
+        QCOMPARE(MarkedRows(form.ListBox1), QList<int>{});
+        release.release();
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(form.ListBox1), QList<int>{});
+    }
+
+    // Deleting 20 scattered entries of 41 and adding one: every entry is
+    // then marked as its text is found or not, those that moved included.
+    void scatteredDeleteThenAdd()
+    {
+        DialogScript dialogs;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QListWidget* list = form.ListBox1;
+        QStringList entries;
+        for (int i = 0; i < 41; ++i)
+            entries << (i % 3 == 0 ? Path(QString("nothing%1").arg(i)) : i % 3 == 1 ? Path("readme.txt") : Path("Docs"));
+        list->addItems(entries);
+        QVERIFY(Settled(form));
+        for (int k = 0; k < 20; ++k)
+            ClickRow(list, 2 * k + 1 + (k > 9), k == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        QCOMPARE(SelectedRows(list).size(), 20);
+        form.Clearselectedentrys1Click();
+        QCOMPARE(list->count(), 21);
+        QVERIFY(SelectedRows(list).isEmpty());
+        dialogs.Type(Path("nothing-added"));
+        form.Addentrymanually1Click();
+        QVERIFY(dialogs.AllAnswered());
+        QVERIFY(Settled(form));
+        QList<int> expected;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text().contains("nothing"))
+                expected << row;
+        QCOMPARE(expected.size(), 9);  // eight kept, one added
+        QCOMPARE(MarkedRows(list), expected);
+        const auto [drawn, byHand] = DrawnBesideMarkedByHand(list, expected);
+        QCOMPARE(drawn, byHand);
+    }
+
+    // While a screen reader is present, a marked entry's accessible
+    // description is "not found", and follows the marks; one
+    // that comes after the marks finds the entries described.
+    void screenReadersHearTheMark()
+    {
+        struct ScreenReader {
+            ScreenReader() { QAccessible::setActive(true); }
+            ~ScreenReader() { QAccessible::setActive(false); }
+        };
+        TForm1 form;
+        QWidget other;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QListWidget* list = form.ListBox1;
+        list->addItems({Path("readme.txt"), Path("missing.txt"), Path("Docs"), Path("Docs/*.pdf")});
+        QVERIFY(Settled(form));
+        QCOMPARE(MarkedRows(list), QList<int>({1, 3}));
+        const auto described = [list] {
+            QList<int> rows;
+            for (int row = 0; row < list->count(); ++row) {
+                const QString description = AccessibleDescription(list, row);
+                if (!description.isEmpty() && description != QString("not found"))
+                    return QList<int>{-1};
+                if (!description.isEmpty())
+                    rows << row;
+            }
+            return rows;
+        };
+        QCOMPARE(described(), QList<int>());  // nobody listens
+        const ScreenReader present;
+        QCOMPARE(described(), QList<int>({1, 3}));
+        WriteAll(dir_.filePath("missing.txt"), "x");
+        QVERIFY(ActivateAgain(form, other));
+        QVERIFY(Settled(form));
+        QCOMPARE(described(), QList<int>{3});
+        list->addItem(Path("gone"));
+        QVERIFY(Settled(form));
+        QCOMPARE(described(), QList<int>({3, 4}));
     }
 
     // The marks are only shown: Save writes what the writer writes, with

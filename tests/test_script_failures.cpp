@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "other_user.h"
 #include "script/script_file.h"
 #include "script/script_writer.h"
 #include "test_support.h"
@@ -37,8 +38,6 @@ QPair<QString, int> SaveError(const QString& path, const SetupSettings& settings
     return {"no error", 0};
 }
 
-constexpr uid_t Nobody = 65534;
-
 struct stat StatOf(const QString& path)
 {
     struct stat info {};
@@ -52,28 +51,6 @@ QByteArray LinkText(const QString& path)
     char text[4096];
     const ssize_t size = ::readlink(path.toLocal8Bit(), text, sizeof text);
     return size < 0 ? QByteArray("<not a link>") : QByteArray(text, int(size));
-}
-
-// Runs `body` in a child process and returns its wait status. `body` returns
-// the child's exit code; 0 stands for success.
-int InChild(const std::function<int()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(body());
-    int status = -1;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return -1;
-    return status;
-}
-
-// In a child: gives up root for the unprivileged user where the test runs as
-// root; refuses to go on while still privileged.
-int DropPrivileges()
-{
-    if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-        return 10;
-    return ::geteuid() == 0 ? 11 : 0;
 }
 
 // Restores the staging of regular files after a test that forced the named one.

@@ -14,6 +14,13 @@ QMenu* EntryListBox::PopupMenu() const
     return name.isEmpty() ? nullptr : window()->findChild<QMenu*>(name);
 }
 
+void EntryListBox::AppendEntries(const QStringList& entries)
+{
+    appending_ = &entries;
+    addItems(entries);
+    appending_ = nullptr;
+}
+
 bool EntryListBox::event(QEvent* event)
 {
     if (event->type() == QEvent::DynamicPropertyChange

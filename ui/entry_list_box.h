@@ -26,6 +26,12 @@ public:
 
     QMenu* PopupMenu() const;
 
+    // Appends the entries, as addItems does. While the list takes them in,
+    // they are at hand (Appending) for whoever follows its rows, so that
+    // nobody needs to read them back one by one.
+    void AppendEntries(const QStringList& entries);
+    const QStringList* Appending() const { return appending_; }
+
     // The entries a drop of `data` appends, in its order, each formed as
     // "Add files" and "Add folder" form theirs: native separators, no
     // separator at the end (a root keeps its own). Empty unless every item
@@ -56,4 +62,5 @@ private:
     // parsed anew each time it is read, so its moves and its drop reuse them.
     QStringList dragEntries_;
     const QMimeData* dragData_ = nullptr;
+    const QStringList* appending_ = nullptr;
 };

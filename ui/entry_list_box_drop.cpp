@@ -76,5 +76,5 @@ void EntryListBox::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    addItems(entries);
+    AppendEntries(entries);
 }

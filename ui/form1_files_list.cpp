@@ -8,7 +8,7 @@ void TForm1::Button2Click()
     if (!OpenDialog1->Execute(this))
         return;
     const BusyCursor busy;
-    ListBox1->addItems(OpenDialog1->Files);
+    ListBox1->AppendEntries(OpenDialog1->Files);
 }
 
 void TForm1::Button1Click()

@@ -20,7 +20,7 @@
 #include "script/script_reader.h"
 #include "script/settings_table.h"
 #include "ui/message_boxes.h"
-#include "ui/missing_entry_marks.h"
+#include "ui/entry_list_box.h"
 #include "ui/run_command.h"
 #include "ui/script_file_checks.h"
 #include "ui/text_conversion.h"
@@ -34,11 +34,11 @@ const QString ReportTitle = QStringLiteral("Open script");
 
 void ShowEntries(QListWidget* list, const std::vector<std::string_view>& entries)
 {
-    const QStringList texts = FromScriptTexts(entries);
     list->clear();
-    list->addItems(texts);
-    if (auto* marks = list->findChild<MissingEntryMarks*>())
-        marks->TakeTexts(texts);
+    if (auto* box = qobject_cast<EntryListBox*>(list))
+        box->AppendEntries(FromScriptTexts(entries));
+    else
+        list->addItems(FromScriptTexts(entries));
     list->setCurrentItem(nullptr);
     list->clearSelection();
 }

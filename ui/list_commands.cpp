@@ -2,7 +2,9 @@
 
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QMap>
 #include <QSignalBlocker>
+#include <QVariant>
 
 #include <algorithm>
 #include <vector>
@@ -22,7 +24,8 @@ struct Rows {
 // below it up by one, except at the very top, where the list only moves its
 // start. Up to this many selected ranges are removed range by range as long
 // as the entries moved stay within this many passes over the list; beyond
-// that the kept entries are moved down into place once (KeepAtBottom).
+// that the list is taken apart below the first selected entry and the kept
+// entries put back (PutBackKept).
 constexpr qsizetype FewRanges = 16;
 constexpr qint64 FewPasses = 32;
 
@@ -45,35 +48,44 @@ qint64 EntriesMoved(const QList<Rows>& ranges, int count)
     return moved;
 }
 
-// Moves the kept entries, in their order, onto the bottom rows of the list
-// and then removes the rows above them from the top in one go: every entry
-// is copied at most once and no row is shifted. An entry moves whole: its
-// text with whatever else it holds (the marks of missing entries, flags).
-void KeepAtBottom(QListWidget* list, const QList<Rows>& ranges)
+// Removes every entry from the first one in `ranges` down in one go and puts
+// the kept ones back in one go, in their order, each with all it holds: its
+// text, and whatever else was set on it, which is set again. The list's
+// model tells its views and watchers of both steps itself.
+void PutBackKept(QListWidget* list, const QList<Rows>& ranges)
 {
     const int count = list->count();
     std::vector<bool> removed(size_t(count), false);
     for (const Rows& range : ranges)
         std::fill_n(removed.begin() + range.top, range.count, true);
-    const int removedCount = int(std::count(removed.cbegin(), removed.cend(), true));
-    int lastRemoved = count - 1;
-    while (lastRemoved >= 0 && !removed[size_t(lastRemoved)])
-        --lastRemoved;
-    // Below the last removed row nothing moves; from it up, each row takes
-    // the next kept entry above it.
-    int to = lastRemoved;
-    for (int from = lastRemoved; from >= 0; --from) {
-        if (removed[size_t(from)])
-            continue;
-        *list->item(to) = *list->item(from);
-        --to;
-    }
-    // The items changed under the model, which does not know of it: tell
-    // its views and watchers, then take the rows that are left over.
+    const int first = int(std::find(removed.cbegin(), removed.cend(), true) - removed.cbegin());
+    if (first == count)
+        return;
     QAbstractItemModel* model = list->model();
-    if (removedCount <= lastRemoved)
-        emit model->dataChanged(model->index(removedCount, 0), model->index(lastRemoved, 0));
-    model->removeRows(0, removedCount);
+    const Qt::ItemFlags plainFlags = QListWidgetItem().flags();
+    QStringList texts;
+    texts.reserve(count - first);
+    struct More {
+        int row;
+        QMap<int, QVariant> values;
+        Qt::ItemFlags flags;
+    };
+    QList<More> more;  // kept entries that hold more than a text
+    for (int row = first; row < count; ++row) {
+        if (removed[size_t(row)])
+            continue;
+        QMap<int, QVariant> values = model->itemData(model->index(row, 0));
+        const Qt::ItemFlags flags = list->item(row)->flags();
+        texts << values.value(Qt::DisplayRole).toString();
+        if (values.size() > 1 || flags != plainFlags)
+            more.append({first + int(texts.size()) - 1, std::move(values), flags});
+    }
+    model->removeRows(first, count - first);
+    list->insertItems(first, texts);
+    for (const More& m : more) {
+        model->setItemData(model->index(m.row, 0), m.values);
+        list->item(m.row)->setFlags(m.flags);
+    }
 }
 
 }  // namespace
@@ -126,7 +138,7 @@ void DeleteSelected(QListWidget* list)
         selection->clearSelection();
     }
     selection->clearCurrentIndex();
-    KeepAtBottom(list, ranges);
+    PutBackKept(list, ranges);
 }
 
 void Clear(QListWidget* list)

@@ -10,10 +10,19 @@
 #include <string_view>
 #include <vector>
 
-// A window text as the 8-bit text the script holds.
+// A window text as the 8-bit text the script holds. ASCII, which every
+// 8-bit character set the system may use keeps as it is, skips the system's
+// encoder, which costs more than the copy.
 inline std::string ToScriptText(const QString& text)
 {
-    return text.toLocal8Bit().toStdString();
+    std::string bytes(std::size_t(text.size()), '\0');
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    char16_t bits = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bits |= units[i];
+        bytes[i] = static_cast<char>(units[i]);
+    }
+    return bits < 0x80 ? bytes : text.toLocal8Bit().toStdString();
 }
 
 inline QString FromScriptText(std::string_view text)
