@@ -2,9 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "script/file_names.h"
+#include "script/files_line_form.h"
 #include "script/io_error.h"
 #include "script/setup_settings.h"
 
@@ -16,8 +18,18 @@ namespace script {
 // or LF is refused with InvalidSettingError before the file is touched.
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings);
 
+// The same, with what is known of the [FILES] lines: fileForms[i] is the form
+// of FileEntries[i]'s line (as the reader gives it for an entry read from a
+// script). Only the entries whose form is not known, or lies past the end of
+// fileForms, are judged by the file search.
+void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
+                      std::span<const FilesLineForm> fileForms);
+
 // The [FILES] line of one files-list entry: the file form when the platform's
 // file search finds a file for it, the folder form otherwise.
 std::string FilesSectionLine(const std::string& entry);
+
+// The line in the given form; judged as above when the form is not known.
+std::string FilesSectionLine(const std::string& entry, FilesLineForm form);
 
 }  // namespace script

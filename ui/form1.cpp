@@ -14,6 +14,7 @@
 #include "script/script_writer.h"
 #include "script/settings_table.h"
 #include "ui/busy_cursor.h"
+#include "ui/files_line_forms.h"
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
 #include "ui/text_conversion.h"
@@ -88,6 +89,10 @@ void TForm1::BindSettingControls()
             break;
         case SettingKind::List:
             bound.list = qobject_cast<QListWidget*>(control);
+            if (bound.list && row->form == script::LineForm::FileLines) {
+                filesList_ = bound.list;
+                filesForms_ = new FilesLineForms(bound.list);
+            }
             break;
         }
         if (!bound.edit && !bound.combo && !bound.box && !bound.list && !bound.fileName)
@@ -249,6 +254,11 @@ script::SetupSettings TForm1::ReadSettings() const
     return s;
 }
 
+std::vector<script::FilesLineForm> TForm1::FileEntryForms() const
+{
+    return filesForms_->All();
+}
+
 // Save script. An error that ends it is shown in the standard error box.
 void TForm1::Button4Click()
 {
@@ -257,7 +267,7 @@ void TForm1::Button4Click()
             return;
         const QString fileName = JvSaveDialog20001->FileName;
         const BusyCursor busy;  // gone before an error reaches the error box
-        script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
+        script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings(), FileEntryForms());
     });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "script/file_search.h"
+#include "ui/files_line_forms.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -22,6 +23,8 @@ constexpr int MarkedRole = Qt::UserRole + 0x4d4e;
 const QString MissingEntryMarks::NotFoundDescription = QStringLiteral("not found");
 const QString MissingEntryMarks::NotFoundToolTip =
     QStringLiteral("Not found: this entry will be written as a folder line");
+const QString MissingEntryMarks::NotFoundKeptFileToolTip =
+    QStringLiteral("Not found here: kept as a file line from the script");
 
 MissingEntryMarks::MissingEntryMarks(QListWidget* list)
     : QObject(list), list_(list), pool_(new QThreadPool(this)),
@@ -176,17 +179,26 @@ void MissingEntryMarks::Apply(std::uint64_t run, int firstRow, const std::vector
 void MissingEntryMarks::Mark(int row, bool missing)
 {
     QListWidgetItem* item = list_->item(row);
-    if (!item || item->data(MarkedRole).toBool() == missing)
+    if (!item)
         return;
-    if (missing) {
-        item->setData(Qt::FontRole, italic_);
-        item->setData(Qt::ForegroundRole, list_->palette().brush(QPalette::Disabled, QPalette::Text));
-        item->setData(Qt::ToolTipRole, NotFoundToolTip);
-        item->setData(Qt::AccessibleDescriptionRole, NotFoundDescription);
-        item->setData(MarkedRole, true);
-    } else {
-        for (const int role : {int(Qt::FontRole), int(Qt::ForegroundRole), int(Qt::ToolTipRole),
-                               int(Qt::AccessibleDescriptionRole), MarkedRole})
-            item->setData(role, QVariant());
+    const bool marked = item->data(MarkedRole).toBool();
+    if (!missing) {
+        if (marked)
+            for (const int role : {int(Qt::FontRole), int(Qt::ForegroundRole), int(Qt::ToolTipRole),
+                                   int(Qt::AccessibleDescriptionRole), MarkedRole})
+                item->setData(role, QVariant());
+        return;
     }
+    // An entry kept in the file form from an opened script stays a file line.
+    const FilesLineForms* forms = FilesLineForms::Of(list_);
+    const QString& toolTip = forms && forms->Of(item).IsFile() ? NotFoundKeptFileToolTip : NotFoundToolTip;
+    if (marked) {
+        item->setData(Qt::ToolTipRole, toolTip);  // no change, no signal
+        return;
+    }
+    item->setData(Qt::FontRole, italic_);
+    item->setData(Qt::ForegroundRole, list_->palette().brush(QPalette::Disabled, QPalette::Text));
+    item->setData(Qt::ToolTipRole, toolTip);
+    item->setData(Qt::AccessibleDescriptionRole, NotFoundDescription);
+    item->setData(MarkedRole, true);
 }
