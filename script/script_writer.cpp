@@ -5,6 +5,7 @@
 
 #include "script/file_search.h"
 #include "script/script_file.h"
+#include "script/script_line_limits.h"
 #include "script/settings_table.h"
 
 namespace script {
@@ -38,6 +39,7 @@ void CheckSingleLines(const SetupSettings& s)
             if (HasLineBreak(entries[i]))
                 RefuseLineBreak(std::string(row->name) + " entry " + std::to_string(i + 1));
     }
+    CheckLineLimits(s);
 }
 
 // An entry's [FILES] line in pieces, once its form is known.
@@ -98,6 +100,7 @@ void WriteFileLines(ScriptFile& file, const std::vector<std::string>& entries, s
                 searched.push_back(entries[i]);
         found = FileSearchFindsFiles(searched);
     }
+    file.CheckKeepSaving();
     std::size_t next = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         FilesLineForm form = KnownForm(forms, i, entries[i]);
@@ -180,15 +183,28 @@ std::string FilesSectionLine(const std::string& entry, FilesLineForm form)
 
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings)
 {
-    WriteSetupScript(fileName, settings, {});
+    WriteSetupScript(fileName, settings, std::span<const FilesLineForm>());
 }
 
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
-                      std::span<const FilesLineForm> fileForms)
+                      const SaveProgress& progress)
+{
+    WriteSetupScript(fileName, settings, std::span<const FilesLineForm>(), progress);
+}
+
+void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
+                      std::span<const FilesLineForm> fileForms, const SaveProgress& progress)
 {
     CheckSingleLines(settings);
 
-    ScriptFile file(fileName);
+    // 66 lines with empty lists and no [INIFILES], which takes three.
+    const std::size_t total = 66 + (settings.AddUrl ? 3 : 0) + settings.FileEntries.size()
+                              + settings.ShortcutEntries.size() + settings.ExecuteEntries.size()
+                              + settings.AssociationEntries.size();
+    ScriptFile file(fileName, progress ? KeepSaving([&progress, total](std::size_t done) {
+        return progress(done, total);
+    })
+                                       : KeepSaving());
     WriteSections(file, settings, fileForms);
     file.Close();
 }

@@ -1,7 +1,9 @@
 // Turns the setup settings into the script file, section by section.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -14,16 +16,27 @@ namespace script {
 
 // Creates fileName (or truncates it), writes every line of the script ended
 // by CR LF, and closes it. The first step that fails raises InOutError with
-// the system's error code; nothing after it is done. A setting holding a CR
-// or LF is refused with InvalidSettingError before the file is touched.
+// the system's error code; nothing after it is done. A setting holding a CR,
+// an LF or a NUL byte, or one that would make a line longer than the reader
+// takes, is refused with InvalidSettingError before the file is touched.
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings);
+
+// Told how a save goes and asked whether it goes on: `done` of the script's
+// `total` lines are written. Asked while another save of the same file holds
+// it, once the files list has been looked up, and between lines; a false
+// answer stops the save with SaveCancelled and leaves the file as it was.
+using SaveProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// WriteSetupScript, telling `progress` how it goes.
+void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
+                      const SaveProgress& progress);
 
 // The same, with what is known of the [FILES] lines: fileForms[i] is the form
 // of FileEntries[i]'s line (as the reader gives it for an entry read from a
 // script). Only the entries whose form is not known, or lies past the end of
 // fileForms, are judged by the file search.
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
-                      std::span<const FilesLineForm> fileForms);
+                      std::span<const FilesLineForm> fileForms, const SaveProgress& progress = SaveProgress());
 
 // The [FILES] line of one files-list entry: the file form when the platform's
 // file search finds a file for it, the folder form otherwise.

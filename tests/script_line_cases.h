@@ -31,7 +31,9 @@ inline std::vector<std::string> MakeFilesLineCases(const std::filesystem::path& 
                                         "\\readme.txt",       "C:\\a,0,b\\c.txt"};
     for (const std::string& file : entries)
         std::ofstream(tree / file) << "x";
-    entries.insert(entries.end(), {"./plain.txt", (tree / "plain.txt").string(), "*.txt", "folder", "gone", ""});
+    // "both,0,x,,," names nothing: its folder line reads as both forms.
+    entries.insert(entries.end(),
+                   {"./plain.txt", (tree / "plain.txt").string(), "*.txt", "folder", "gone", "both,0,x,,,", ""});
     return entries;
 }
 
@@ -51,7 +53,10 @@ inline QByteArray WithWindowsFilesLines(QByteArray script)
 // The lines of a script in the file form.
 inline qsizetype FileFormLinesIn(const QByteArray& script)
 {
-    return script.count(",,,\r\n");
+    qsizetype count = 0;
+    for (const QByteArray& line : ScriptLines(script))
+        count += line.endsWith(",,,") && !line.contains(",1,*.*,,%INSTALLPATH%\\");
+    return count;
 }
 
 // The default script with every flag line (the folder options of [BUILD],

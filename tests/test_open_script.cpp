@@ -290,9 +290,9 @@ private slots:
         QVERIFY(marked());
         QCOMPARE(form.ListBox1->item(0)->text(), QString("docs/a.txt"));
         QCOMPARE(form.ListBox1->item(0)->toolTip(), MissingEntryMarks::NotFoundKeptFileToolTip);
-        const int gone = int(settings.FileEntries.size()) + int(WindowsFilesLines.size()) - 2;
-        QCOMPARE(form.ListBox1->item(gone)->text(), QString("gone"));
-        QCOMPARE(form.ListBox1->item(gone)->toolTip(), MissingEntryMarks::NotFoundToolTip);
+        const QList<QListWidgetItem*> gone = form.ListBox1->findItems("gone", Qt::MatchExactly);
+        QCOMPARE(gone.size(), 1);
+        QCOMPARE(gone[0]->toolTip(), MissingEntryMarks::NotFoundToolTip);
 
         ClickRow(form.ListBox1, 0);
         form.Clearselectedentrys1Click();
