@@ -38,9 +38,10 @@ script::FilesLineForm FormIn(std::uint64_t kept)
 FilesLineForms::FilesLineForms(QListWidget* list) : QObject(list), list_(list)
 {
     const QAbstractItemModel* model = list->model();
-    // Emptied, the list holds no entry read.
-    const auto forgetWhenEmpty = [this] {
-        if (list_->count() == 0) {
+    // Emptied, the list holds no entry read. The model is asked, not the
+    // list: the model also empties itself while the list is destroyed.
+    const auto forgetWhenEmpty = [this, model] {
+        if (model->rowCount() == 0) {
             kept_.clear();
             ownForms_ = false;
         }
