@@ -59,6 +59,7 @@ Invocation ParseCommandLine(std::vector<std::string> arguments)
     edit->add_option("IN.zbrx", invocation.file)->required();
     edit->add_option("-o", invocation.output)->type_name("OUT.zbrx");
     edit->add_flag("--drop-unkept", invocation.dropUnkept);
+    edit->add_flag("--recheck-files", invocation.recheckFiles);
 
     CLI::App* show = command("show");
     show->add_option("IN.zbrx", invocation.file)->required();

@@ -16,6 +16,7 @@ struct Invocation {
     std::string file;                   // OUT.zbrx of new, IN.zbrx of edit and show
     std::optional<std::string> output;  // -o of edit
     bool dropUnkept = false;            // --drop-unkept of edit
+    bool recheckFiles = false;          // --recheck-files of edit
     bool json = false;                  // --json of show
     std::vector<Change> changes;        // of new and edit, in the order given
 };

@@ -35,17 +35,32 @@ script::ReadScriptResult Read(const std::string& fileName)
 }
 
 // The writer leaves a former file whole when it fails, and refuses a
-// setting with a line break before it touches the file.
-void Write(const std::string& fileName, const script::SetupSettings& settings)
+// setting with a line break before it touches the file. The [FILES] entries
+// whose forms are known keep them; the others are judged on disk.
+void Write(const std::string& fileName, const script::SetupSettings& settings,
+           const std::vector<script::FilesLineForm>& fileForms = {})
 {
-    OnFile(fileName, [&] { script::WriteSetupScript(fileName, settings); });
+    OnFile(fileName, [&] { script::WriteSetupScript(fileName, settings, fileForms); });
+}
+
+std::string Described(const script::UnkeptLine& line)
+{
+    switch (line.Fate) {
+    case script::Unkept::Rewritten:
+        return " will be written changed: \"" + line.Text + "\" becomes \"" + line.WrittenAs + "\"";
+    case script::Unkept::ByteOrderMark:
+        return " cannot be kept: the UTF-8 byte-order mark at its start";
+    case script::Unkept::Dropped:
+        break;
+    }
+    return " cannot be kept: " + line.Text;
 }
 
 void ListUnkeptLines(const std::string& fileName, const std::vector<script::UnkeptLine>& lines)
 {
     for (const script::UnkeptLine& line : lines) {
         const std::string message = std::string(ProgramName) + ": " + fileName + ": line " +
-                                    std::to_string(line.LineNumber) + " cannot be kept: " + line.Text + "\n";
+                                    std::to_string(line.LineNumber) + Described(line) + "\n";
         std::fwrite(message.data(), 1, message.size(), stderr);
     }
 }
@@ -77,8 +92,12 @@ void RunEdit(Invocation&& invocation)
                                                " cannot be kept; nothing was written "
                                                "(--drop-unkept writes the script without them)");
     }
-    ApplyChanges(std::move(invocation.changes), script.Settings);
-    Write(invocation.output.value_or(invocation.file), script.Settings);
+    // Entries read keep the form their lines had, unless asked to be judged
+    // on disk again.
+    if (invocation.recheckFiles)
+        script.FileForms.clear();
+    ApplyChanges(std::move(invocation.changes), script.Settings, &script.FileForms);
+    Write(invocation.output.value_or(invocation.file), script.Settings, script.FileForms);
 }
 
 void RunShow(const Invocation& invocation)

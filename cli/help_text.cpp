@@ -5,7 +5,8 @@ namespace cli {
 std::string_view HelpText()
 {
     return R"(Usage: zebrix-script new OUT.zbrx [CHANGES...]
-  or:  zebrix-script edit IN.zbrx [-o OUT.zbrx] [--drop-unkept] [CHANGES...]
+  or:  zebrix-script edit IN.zbrx [-o OUT.zbrx] [--drop-unkept] [--recheck-files]
+                          [CHANGES...]
   or:  zebrix-script show IN.zbrx [--json]
   or:  zebrix-script --help | --version
 Make, change and print ZEBRIX setup scripts (.zbrx) without the window, for
@@ -42,13 +43,18 @@ Changes:
   --set LicenseFileName=... does not change the page flag
   DialogPages.LicenseAgreement, nor does --set ReadmeFileName=... change
   DialogPages.Readme: set the flag too where the page is wanted.
-  A FileEntries entry is written as a file line when it names an existing
-  file when the script is written (a relative entry is looked up from the
-  current folder), as a folder line otherwise, as in the window.
+  A FileEntries entry given with --add is written as a file line when it
+  names an existing file when the script is written (a relative entry is
+  looked up from the current folder), as a folder line otherwise, as in the
+  window. An entry that edit reads from IN.zbrx keeps the form its line had,
+  byte for byte, whatever the disk holds and whatever the current folder is;
+  --recheck-files judges every entry on disk again.
 
 Options:
   -o OUT.zbrx        (edit) write to OUT.zbrx instead of over IN.zbrx
   --drop-unkept      (edit) write even though lines of IN.zbrx cannot be kept
+  --recheck-files    (edit) judge every FileEntries entry on disk again, as
+                     if it had just been added
   --json             (show) print one JSON object instead of NAME=VALUE lines
   -h, --help         print this help and exit
   --version          print the version and exit
@@ -79,9 +85,14 @@ Files, pipes and devices:
 
 Lines not kept:
   A line of IN.zbrx that the settings cannot hold (a fixed line changed by
-  hand, a line added to a section) would not be written again. edit lists
-  each such line on standard error and fails unless --drop-unkept is given;
-  show lists them and goes on.
+  hand, a line added to a section) would not be written again. A flag line
+  whose value is read but stands in another form than the one written (the
+  folder options and dialog pages: an empty value, blanks or 0 read as off,
+  1 as on, so "GroupCheckBox=" is off and is written "GroupCheckBox= ")
+  would be written changed; any other value is not kept and the flag keeps
+  its default. A UTF-8 byte-order mark at the start is read past and not
+  written again. edit lists each such line on standard error and fails
+  unless --drop-unkept is given; show lists them and goes on.
 
 Exit status:
   0  done

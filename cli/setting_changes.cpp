@@ -84,7 +84,8 @@ void CheckChanges(std::vector<Change>& changes)
     }
 }
 
-void ApplyChanges(std::vector<Change>&& changes, script::SetupSettings& settings)
+void ApplyChanges(std::vector<Change>&& changes, script::SetupSettings& settings,
+                  std::vector<script::FilesLineForm>* fileForms)
 {
     // Room for every entry at once: a long list of --add grows no list twice.
     for (const script::SettingRow* setting : script::AllSettings())
@@ -111,6 +112,8 @@ void ApplyChanges(std::vector<Change>&& changes, script::SetupSettings& settings
             break;
         case ChangeKind::Clear:
             ListOf(setting, settings).clear();
+            if (fileForms && setting.form == script::LineForm::FileLines)
+                fileForms->clear();
             break;
         }
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "script/files_line_form.h"
 #include "script/settings_table.h"
 #include "script/setup_settings.h"
 
@@ -30,7 +31,9 @@ void CheckChanges(std::vector<Change>& changes);
 
 // Applies checked changes in their order, moving their texts. A CR or LF in
 // a value is left for the writer to refuse, as it refuses one typed into the
-// window.
-void ApplyChanges(std::vector<Change>&& changes, script::SetupSettings& settings);
+// window. The forms known of the [FILES] entries' lines, if given, follow:
+// clearing the list forgets them, and an added entry has none.
+void ApplyChanges(std::vector<Change>&& changes, script::SetupSettings& settings,
+                  std::vector<script::FilesLineForm>* fileForms = nullptr);
 
 }  // namespace cli

@@ -2,9 +2,12 @@
 //
 // As a script: ParseSetupScript either refuses it with a ScriptFormatError
 // that names a line of the input, or returns settings and unkept lines that
-// are lines of the input, in order, with their numbers. Settings read from
-// any script save and read back to the same settings, and save again to the
-// same bytes.
+// are lines of the input, in order, with their numbers (a byte-order mark
+// first, if the input starts with one). Settings read from any script save
+// and read back to the same settings, and save again to the same bytes.
+// Saved with the forms the [FILES] lines had, the entries and forms come
+// back; any input line read as a [FILES] line is written again from its
+// entry and form byte for byte.
 //
 // As random settings (through FuzzedDataProvider): texts without CR, LF or
 // NUL; write, read, write gives the same bytes and read gives the settings
@@ -31,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -77,9 +81,10 @@ bool SafeToSave(const script::SetupSettings& s)
 
 // ---- Saving and comparing. ----
 
-std::string Save(const script::SetupSettings& settings, const char* name)
+std::string Save(const script::SetupSettings& settings, const char* name,
+                 std::span<const script::FilesLineForm> fileForms = {})
 {
-    script::WriteSetupScript(name, settings);
+    script::WriteSetupScript(name, settings, fileForms);
     std::ifstream in(name, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -155,9 +160,33 @@ bool HoldsLineBreak(const std::string& text)
     return text.find_first_of("\r\n") != npos;
 }
 
+// Saved with the forms their lines had, the [FILES] entries of a script
+// come back with the same forms, and save again to the same bytes: no
+// file system is asked.
+void CheckKeptForms(const script::ReadScriptResult& read)
+{
+    CHECK(read.FileForms.size() == read.Settings.FileEntries.size());
+    const std::string first = Save(read.Settings, "kept.zbrx", read.FileForms);
+    const script::ReadScriptResult back = script::ParseSetupScript(first);
+    CHECK(back.Settings.FileEntries == read.Settings.FileEntries);
+    CHECK(back.FileForms == read.FileForms);
+    CHECK(Save(back.Settings, "kept-again.zbrx", back.FileForms) == first);
+}
+
 void CheckAsScript(std::string_view input)
 {
-    const auto lines = InputLines(input);
+    std::string_view text = input;
+    const bool marked = text.starts_with("\xEF\xBB\xBF");
+    if (marked)
+        text.remove_prefix(3);
+    const auto lines = InputLines(text);
+
+    // Any line read as a [FILES] line is written again from its entry and
+    // form byte for byte.
+    for (const std::string_view line : lines)
+        if (const auto entry = script::FilesEntryFromLine(line))
+            CHECK(script::FilesSectionLine(entry->Entry, entry->Form) == line);
+
     script::ReadScriptResult result;
     try {
         result = script::ParseSetupScript(input);
@@ -169,11 +198,22 @@ void CheckAsScript(std::string_view input)
     }
     CHECK(input.find('\0') == npos);
     CHECK(!lines.empty() && lines[0] == "[MACROSES]");
+    auto unkept = result.UnkeptLines.begin();
+    if (marked) {
+        CHECK(unkept != result.UnkeptLines.end() && unkept->LineNumber == 1 &&
+              unkept->Fate == script::Unkept::ByteOrderMark);
+        ++unkept;
+    }
     std::size_t previous = 1;
-    for (const auto& unkept : result.UnkeptLines) {
-        CHECK(unkept.LineNumber > previous && unkept.LineNumber <= lines.size());
-        CHECK(unkept.Text == lines[unkept.LineNumber - 1]);
-        previous = unkept.LineNumber;
+    for (; unkept != result.UnkeptLines.end(); ++unkept) {
+        CHECK(unkept->LineNumber > previous && unkept->LineNumber <= lines.size());
+        CHECK(unkept->Text == lines[unkept->LineNumber - 1]);
+        CHECK(unkept->Fate != script::Unkept::ByteOrderMark);
+        if (unkept->Fate == script::Unkept::Rewritten)
+            CHECK(!unkept->WrittenAs.empty() && unkept->WrittenAs != unkept->Text);
+        else
+            CHECK(unkept->WrittenAs.empty());
+        previous = unkept->LineNumber;
     }
 
     // No setting read can hold a line break; saved, they read back the same.
@@ -185,6 +225,7 @@ void CheckAsScript(std::string_view input)
             for (const auto& entry : ListOf(*row, s))
                 CHECK(!HoldsLineBreak(entry));
     }
+    CheckKeptForms(result);
     CheckRoundTrip(s);
 }
 

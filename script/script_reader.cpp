@@ -14,6 +14,14 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
+// Editors may put it before the first line; the writer never writes it.
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view bytes)
+{
+    return bytes.substr(bytes.starts_with(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0);
+}
+
 // ---------------------------------------------------------------------------
 // Reading the file
 
@@ -62,7 +70,7 @@ std::string ReadWholeFile(const std::filesystem::path& fileName)
     }
     if (std::string_view(bytes).starts_with(UnfinishedMark))
         throw ScriptFormatError(1, "a save to this file did not finish, so the script in it is incomplete");
-    if (std::string_view(bytes).starts_with("[MACROSES]") && bytes.back() != '\n')
+    if (WithoutByteOrderMark(bytes).starts_with("[MACROSES]") && bytes.back() != '\n')
         throw ScriptFormatError(LineNumberAt(bytes, bytes.size()),
                                 "the last line has no line end, so the file may have been cut short "
                                 "(if it is whole, end its last line)");
@@ -146,7 +154,8 @@ bool TakesALine(const SettingRow& row)
 }
 
 // Whether the line is the row's (a Fixed, Text or Flag row); if so, the
-// setting takes the value it holds.
+// setting takes the value it holds. A flag line may hold its value in
+// another form than the writer's: see ReadSection.
 bool Take(const SettingRow& row, std::string_view line, SetupSettings& s)
 {
     switch (row.form) {
@@ -158,10 +167,14 @@ bool Take(const SettingRow& row, std::string_view line, SetupSettings& s)
         TextOf(row, s).assign(line.substr(row.key.size()));
         return true;
     case LineForm::Flag: {
+        // 1 is on; nothing, blanks or 0 is off, however the writer writes
+        // off; any other value is no flag value.
         if (!line.starts_with(row.key))
             return false;
-        const std::string_view value = line.substr(row.key.size());
-        if (value != "1" && value != row.off)
+        std::string_view value = line.substr(row.key.size());
+        value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+        value.remove_suffix(value.size() - (value.find_last_not_of(" \t") + 1));
+        if (value != "1" && value != "0" && !value.empty())
             return false;
         FlagOf(row, s) = value == "1";
         return true;
@@ -178,19 +191,30 @@ struct EntryParts {
     std::string_view head;
     char separator = 0;
     std::string_view tail;
+    bool file = false;  // in the file form: the tail is the name
+
+    std::size_t size() const { return head.size() + (separator != 0) + tail.size(); }
+    // The form of the line the entry came from.
+    FilesLineForm Form() const { return file ? FilesLineForm::File(size() - tail.size()) : FilesLineForm::Folder(); }
 };
 
 std::optional<EntryParts> FilesEntryParts(std::string_view line);
 
 class Reader {
 public:
-    explicit Reader(std::string& bytes) : bytes_(bytes), lines_(SplitLines(bytes)) {}
+    explicit Reader(std::string& bytes)
+        : bytes_(bytes), marked_(std::string_view(bytes).starts_with(Utf8ByteOrderMark)),
+          lines_(SplitLines(WithoutByteOrderMark(bytes)))
+    {
+    }
 
     // Reads the script; the [FILES] lines are then rebuilt in place into
     // their entries, so nothing may read the lines after this.
     ReadScriptViews Read()
     {
         FindLeadingSections();
+        if (marked_)
+            result_.UnkeptLines.push_back({1, std::string(Utf8ByteOrderMark), Unkept::ByteOrderMark});
         ReadSection(Macroses);
         // Where the trailing sections start depends on the product name.
         FindTrailingSections();
@@ -362,8 +386,15 @@ private:
         result_.UnkeptLines.push_back({index + 1, std::string(lines_[index])});
     }
 
+    void Rewritten(std::size_t index, std::string written)
+    {
+        result_.UnkeptLines.push_back({index + 1, std::string(lines_[index]), Unkept::Rewritten, std::move(written)});
+    }
+
     // A section's lines. A list takes every line; otherwise each row takes
     // one line at most, the first it reads, and the setting takes its value.
+    // A flag line read in another form than the writer's ("GroupCheckBox="
+    // for "GroupCheckBox= ", "Language= 1") is reported: saving changes it.
     // The lines left may be copies, compared once every setting is read;
     // a line with a CR inside is none of them.
     void ReadSection(int section)
@@ -382,8 +413,12 @@ private:
             bool kept = false;
             if (line.find('\r') == npos) {
                 for (std::size_t r = 0; r < rows.size() && !kept; ++r)
-                    if (!taken[r] && TakesALine(rows[r]) && Take(rows[r], line, result_.Settings))
+                    if (!taken[r] && TakesALine(rows[r]) && Take(rows[r], line, result_.Settings)) {
                         taken[r] = kept = true;
+                        if (rows[r].form == LineForm::Flag)
+                            if (std::string written = LineOf(rows[r], result_.Settings); written != line)
+                                Rewritten(i, std::move(written));
+                    }
             }
             if (!kept)
                 left_.push_back(i);
@@ -428,11 +463,14 @@ private:
 
     // Each entry is written over the start of its own line, which is
     // longer: its head stays, the separator and the tail move down to it.
+    // Each keeps the form its line had.
     void RebuildFileEntries()
     {
         std::vector<std::string_view>& entries = result_.Lists[filesList_];
         entries.reserve(files_.size());
+        result_.FileForms.reserve(files_.size());
         for (const EntryParts& parts : files_) {
+            result_.FileForms.push_back(parts.Form());
             if (parts.tail.empty() && parts.separator == 0) {
                 entries.push_back(parts.head);
             } else if (parts.head.empty() && parts.separator == 0) {
@@ -460,6 +498,7 @@ private:
     }
 
     std::string& bytes_;
+    bool marked_;  // the bytes begin with the byte-order mark
     std::vector<std::string_view> lines_;
     std::array<std::size_t, SectionCount> header_{};
     std::vector<EntryParts> files_;
@@ -507,8 +546,15 @@ std::size_t FileFormSplit(std::string_view body, std::string_view delimiters)
 //    after the folder's last separator is taken, so "C:\a,0,b\c.txt" comes
 //    back "C:\a\b,0,c.txt";
 //  - a line that reads as both forms is taken in the folder form.
-// The next save decides the form again from the file system, as always; where
-// the entry came back changed, the line it writes may differ too.
+// The entry keeps the form its line had (FilesLineForm: the folder form, or
+// the file form with where the name starts), and written with it gives the
+// line back byte for byte, these entries included. Where the name starts is
+// part of the form: split again where this platform splits, a line saved on
+// another platform would not come back (",0,docs/a.txt,,," saved on Windows,
+// whose entry "docs/a.txt" POSIX splits at the slash). Written without it (an
+// entry the user changed, zebrix-script edit --recheck-files) the file
+// system decides the form again, and where the entry came back changed, the
+// line it writes may differ too.
 std::optional<EntryParts> FilesEntryParts(std::string_view line)
 {
     static constexpr std::string_view FolderMarker = ",1,*.*,,%INSTALLPATH%\\";
@@ -520,7 +566,7 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
         if (line.substr(markerStart, FolderMarker.size()) == FolderMarker) {
             const auto entry = line.substr(0, markerStart);
             if (LastSegment(entry) == line.substr(lastSeparator + 1))
-                return EntryParts{entry, 0, {}};
+                return EntryParts{entry, 0, {}, false};
         }
     }
 
@@ -536,8 +582,8 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
     const auto folder = body.substr(0, split);
     const auto name = body.substr(split + 3);
     if (folder.empty())
-        return EntryParts{{}, 0, name};
-    return EntryParts{folder, folder.find('/') != npos && folder.find('\\') == npos ? '/' : '\\', name};
+        return EntryParts{{}, 0, name, true};
+    return EntryParts{folder, folder.find('/') != npos && folder.find('\\') == npos ? '/' : '\\', name, true};
 }
 
 }  // namespace
@@ -549,23 +595,23 @@ ScriptFormatError::ScriptFormatError(std::size_t lineNumber, const std::string& 
 }
 
 // See FilesEntryParts for the entries that do not come back exactly.
-std::optional<std::string> FilesEntryFromLine(std::string_view line)
+std::optional<FilesEntry> FilesEntryFromLine(std::string_view line)
 {
     const std::optional<EntryParts> parts = FilesEntryParts(line);
     if (!parts)
         return std::nullopt;
-    std::string entry;
-    entry.reserve(parts->head.size() + 1 + parts->tail.size());
-    entry.append(parts->head);
+    FilesEntry entry{{}, parts->Form()};
+    entry.Entry.reserve(parts->size());
+    entry.Entry.append(parts->head);
     if (parts->separator != 0)
-        entry.push_back(parts->separator);
-    entry.append(parts->tail);
+        entry.Entry.push_back(parts->separator);
+    entry.Entry.append(parts->tail);
     return entry;
 }
 
 ReadScriptResult ReadScriptViews::WithTexts() const
 {
-    ReadScriptResult result{Settings, UnkeptLines};
+    ReadScriptResult result{Settings, UnkeptLines, FileForms};
     for (const SettingRow* row : AllSettings())
         if (row->kind == SettingKind::List) {
             const std::vector<std::string_view>& entries = Entries(row->list);

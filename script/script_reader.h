@@ -10,27 +10,41 @@
 #include <string_view>
 #include <vector>
 
+#include "script/files_line_form.h"
 #include "script/io_error.h"
 #include "script/settings_table.h"
 #include "script/setup_settings.h"
 
 namespace script {
 
-// A line of the script that the settings cannot hold (a fixed line changed
-// by hand, a line added to a section, a [FILES] line in neither form): the
-// next save would not write it.
+// How the next save treats a line that it does not write as it stands.
+enum class Unkept {
+    Dropped,        // not written: a fixed line changed by hand, a line added
+                    // to a section, a [FILES] line in neither form
+    Rewritten,      // its value is read, but the line is written in the
+                    // writer's own form (a flag line such as "GroupCheckBox=")
+    ByteOrderMark,  // the UTF-8 byte-order mark before the first line
+};
+
+// A line of the script that the next save does not write as it stands.
 struct UnkeptLine {
     std::size_t LineNumber = 0;  // 1-based
-    std::string Text;            // the line as it stands, without its line end
+    std::string Text = {};       // the line as it stands, without its line end; the mark's bytes
+    Unkept Fate = Unkept::Dropped;
+    std::string WrittenAs = {};  // Rewritten: the line written in its place
 
     friend bool operator==(const UnkeptLine&, const UnkeptLine&) = default;
 };
 
 // What a script holds: its settings (a setting whose line is missing keeps its
-// start value) and the lines they cannot hold, in the order of the file.
+// start value), the lines it does not write again as they stand, in the order
+// of the file, and the form each [FILES] entry's line had, in the order of
+// Settings.FileEntries: saved with these forms, the entries' lines come back
+// byte for byte (WriteSetupScript with forms).
 struct ReadScriptResult {
     SetupSettings Settings;
     std::vector<UnkeptLine> UnkeptLines;
+    std::vector<FilesLineForm> FileForms;
 };
 
 // A script as ReadSetupScript reads it, with the entries of the four lists
@@ -41,6 +55,7 @@ struct ReadScriptViews {
     SetupSettings Settings;  // the lists empty
     std::vector<UnkeptLine> UnkeptLines;
     std::array<std::vector<std::string_view>, ListCount> Lists;  // by ListIndex
+    std::vector<FilesLineForm> FileForms;  // as ReadScriptResult's
     std::shared_ptr<const std::string> Bytes;  // what the views point into
 
     // The entries of one list: Entries(&SetupSettings::FileEntries).
@@ -86,9 +101,14 @@ ReadScriptResult ParseSetupScript(std::string_view bytes);
 ReadScriptViews ReadSetupScriptViews(const std::filesystem::path& fileName);
 ReadScriptViews ParseSetupScriptViews(std::string bytes);
 
-// The files-list entry a [FILES] line was written from, or nothing when the
-// line is in neither the folder nor the file form. Entries that do not come
-// back exactly are listed in script_reader.cpp.
-std::optional<std::string> FilesEntryFromLine(std::string_view line);
+// The files-list entry a [FILES] line was written from, and the line's form,
+// or nothing when the line is in neither the folder nor the file form.
+// Entries that do not come back exactly are listed in script_reader.cpp; their
+// lines do, when written with their forms.
+struct FilesEntry {
+    std::string Entry;
+    FilesLineForm Form;
+};
+std::optional<FilesEntry> FilesEntryFromLine(std::string_view line);
 
 }  // namespace script

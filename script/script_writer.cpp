@@ -45,40 +45,76 @@ void CheckSingleLines(const SetupSettings& s)
     CheckLineLimits(s);
 }
 
-// An entry's [FILES] line in pieces, once its existence test is known.
+// An entry's [FILES] line in pieces, once its form is known.
 struct FilesLine {
     std::string_view head;
     std::string_view form;
-    std::string name;
+    std::string_view name;
     std::string_view tail;
 };
 
-FilesLine FormFilesLine(std::string_view entry, bool isFile)
+FilesLine FormFilesLine(std::string_view entry, FilesLineForm form)
 {
-    if (isFile) {
-        std::string name = ExtractFileName(entry);
-        // The folder part loses its last character: the delimiter it ends with.
-        std::string_view folder = entry.substr(0, entry.size() - name.size());
-        if (!folder.empty())
-            folder.remove_suffix(1);
-        return {folder, ",0,", std::move(name), ",,,"};
+    if (form.IsFile()) {
+        // The folder part loses its last character: the delimiter the name
+        // follows.
+        const std::size_t nameStart = form.NameStart();
+        return {entry.substr(0, nameStart == 0 ? 0 : nameStart - 1), ",0,", entry.substr(nameStart), ",,,"};
     }
-    return {entry, ",1,*.*,,%INSTALLPATH%\\", ExtractLastPathSegment(entry), ""};
+    const auto separator = FindLastOf(entry, "\\/");
+    return {entry, ",1,*.*,,%INSTALLPATH%\\", separator == std::string_view::npos ? entry : entry.substr(separator + 1),
+            ""};
 }
 
-void WriteFileLines(ScriptFile& file, const std::vector<std::string>& entries)
+// The form the existence test gives: a file splits at its last file-name
+// delimiter (ExtractFileName).
+FilesLineForm JudgedForm(std::string_view entry, bool isFile)
 {
-    // All entries are searched together, so that a folder several patterns
-    // search is read once. The script file exists by now: an entry may name it.
-    const std::vector<bool> found = FileSearchFindsFiles(entries);
+    if (!isFile)
+        return FilesLineForm::Folder();
+    const auto delimiter = FindLastOf(entry, FileNameDelimiters);
+    return FilesLineForm::File(delimiter == std::string_view::npos ? 0 : delimiter + 1);
+}
+
+// A form that fits its entry, or none.
+FilesLineForm KnownForm(std::span<const FilesLineForm> forms, std::size_t i, const std::string& entry)
+{
+    if (i >= forms.size() || (forms[i].IsFile() && forms[i].NameStart() > entry.size()))
+        return {};
+    return forms[i];
+}
+
+void WriteFileLines(ScriptFile& file, const std::vector<std::string>& entries, std::span<const FilesLineForm> forms)
+{
+    // The entries whose form is not known are searched together, so that a
+    // folder several patterns search is read once. The script file exists by
+    // now: an entry may name it.
+    std::vector<bool> found;
+    std::size_t unknown = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        unknown += !KnownForm(forms, i, entries[i]).Known();
+    if (unknown == entries.size()) {
+        found = FileSearchFindsFiles(entries);
+    } else if (unknown > 0) {
+        std::vector<std::string> searched;
+        searched.reserve(unknown);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (!KnownForm(forms, i, entries[i]).Known())
+                searched.push_back(entries[i]);
+        found = FileSearchFindsFiles(searched);
+    }
     file.CheckKeepSaving();
+    std::size_t next = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const FilesLine line = FormFilesLine(entries[i], found[i]);
+        FilesLineForm form = KnownForm(forms, i, entries[i]);
+        if (!form.Known())
+            form = JudgedForm(entries[i], found[next++]);
+        const FilesLine line = FormFilesLine(entries[i], form);
         file.WriteLine(line.head, line.form, line.name, line.tail);
     }
 }
 
-void WriteRow(ScriptFile& file, const SettingRow& row, const SetupSettings& s)
+void WriteRow(ScriptFile& file, const SettingRow& row, const SetupSettings& s, std::span<const FilesLineForm> fileForms)
 {
     switch (row.form) {
     case LineForm::Fixed:
@@ -95,7 +131,7 @@ void WriteRow(ScriptFile& file, const SettingRow& row, const SetupSettings& s)
             file.WriteLine(entry);
         break;
     case LineForm::FileLines:
-        WriteFileLines(file, ListOf(row, s));
+        WriteFileLines(file, ListOf(row, s), fileForms);
         break;
     case LineForm::Switch:
         break;
@@ -107,7 +143,7 @@ void WriteRow(ScriptFile& file, const SettingRow& row, const SetupSettings& s)
 
 // The sections in their order, each after an empty line but the first; a
 // section whose Switch is off is left out with its empty line.
-void WriteSections(ScriptFile& file, const SetupSettings& s)
+void WriteSections(ScriptFile& file, const SetupSettings& s, std::span<const FilesLineForm> fileForms)
 {
     bool first = true;
     bool skipping = false;
@@ -124,7 +160,7 @@ void WriteSections(ScriptFile& file, const SetupSettings& s)
         }
         previous = &row;
         if (!skipping)
-            WriteRow(file, row, s);
+            WriteRow(file, row, s, fileForms);
     }
 }
 
@@ -132,7 +168,15 @@ void WriteSections(ScriptFile& file, const SetupSettings& s)
 
 std::string FilesSectionLine(const std::string& entry)
 {
-    const FilesLine line = FormFilesLine(entry, FileSearchFindsFile(entry));
+    return FilesSectionLine(entry, FilesLineForm());
+}
+
+std::string FilesSectionLine(const std::string& entry, FilesLineForm form)
+{
+    form = KnownForm(std::span(&form, 1), 0, entry);
+    if (!form.Known())
+        form = JudgedForm(entry, FileSearchFindsFile(entry));
+    const FilesLine line = FormFilesLine(entry, form);
     std::string text(line.head);
     text += line.form;
     text += line.name;
@@ -142,11 +186,17 @@ std::string FilesSectionLine(const std::string& entry)
 
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings)
 {
-    WriteSetupScript(fileName, settings, {});
+    WriteSetupScript(fileName, settings, std::span<const FilesLineForm>());
 }
 
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
                       const SaveProgress& progress)
+{
+    WriteSetupScript(fileName, settings, std::span<const FilesLineForm>(), progress);
+}
+
+void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
+                      std::span<const FilesLineForm> fileForms, const SaveProgress& progress)
 {
     CheckSingleLines(settings);
 
@@ -158,7 +208,7 @@ void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings
         return progress(done, total);
     })
                                        : KeepSaving());
-    WriteSections(file, settings);
+    WriteSections(file, settings, fileForms);
     file.Close();
 }
 

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "script/file_names.h"
+#include "script/files_line_form.h"
 #include "script/io_error.h"
 #include "script/setup_settings.h"
 
@@ -29,8 +31,18 @@ using SaveProgress = std::function<bool(std::size_t done, std::size_t total)>;
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
                       const SaveProgress& progress);
 
+// The same, with what is known of the [FILES] lines: fileForms[i] is the form
+// of FileEntries[i]'s line (as the reader gives it for an entry read from a
+// script). Only the entries whose form is not known, or lies past the end of
+// fileForms, are judged by the file search.
+void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
+                      std::span<const FilesLineForm> fileForms, const SaveProgress& progress = SaveProgress());
+
 // The [FILES] line of one files-list entry: the file form when the platform's
 // file search finds a file for it, the folder form otherwise.
 std::string FilesSectionLine(const std::string& entry);
+
+// The line in the given form; judged as above when the form is not known.
+std::string FilesSectionLine(const std::string& entry, FilesLineForm form);
 
 }  // namespace script

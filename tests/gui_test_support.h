@@ -249,8 +249,8 @@ void WhenModalDialogShows(Action action)
     poll->start();
 }
 
-// A main() for window tests: the program's own application object, so that
-// errors leaving a command reach the standard error box as in the program.
+// A main() for window tests: the program's own application object, with its
+// font and icon, as in the program.
 #define ZEBRIX_GUI_TEST_MAIN(TestClass)                     \
     int main(int argc, char* argv[])                        \
     {                                                       \

@@ -13,11 +13,14 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "script/script_reader.h"
 #include "script/script_writer.h"
+#include "script/settings_table.h"
 #include "cli_test_support.h"
 #include "test_support.h"
+#include "tests/script_line_cases.h"
 
 using script::SetupSettings;
 
@@ -300,6 +303,122 @@ private slots:
         expected.ProductVersion = "9";
         QCOMPARE(ReadAll(out), Written(Path("expected.zbrx"), expected));
         QCOMPARE(ReadAll(in), script);
+    }
+
+    // Saved where the files are, the script is edited from another folder
+    // after the files are gone: every [FILES] line keeps its form, byte for
+    // byte. --recheck-files, or an entry cleared and added again, is judged
+    // on disk.
+    void editKeepsTheFilesLinesForms()
+    {
+        const QString where = Path("where");
+        QStringList arguments{"new", Path("forms.zbrx")};
+        for (const std::string& entry : MakeFilesLineCases(where.toStdString()))
+            arguments << "--add" << QString::fromStdString("FileEntries=" + entry);
+        const std::string tree = where.toStdString();
+        QCOMPARE(Run(arguments, [tree] { (void)::chdir(tree.c_str()); }).exitCode, 0);
+        const QByteArray script = WithWindowsFilesLines(ReadAll(Path("forms.zbrx")));
+        QCOMPARE(FileFormLinesIn(script), FileFormLines);
+        WriteAll(Path("forms.zbrx"), script);
+        QVERIFY(QDir(where).removeRecursively());
+
+        // From the root, where no relative entry names anything.
+        const auto runAtRoot = [](const QStringList& arguments) {
+            return Run(arguments, [] { (void)::chdir("/"); });
+        };
+        Outcome run = runAtRoot({"edit", Path("forms.zbrx"), "-o", Path("kept.zbrx")});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadAll(Path("kept.zbrx")), script);
+
+        QCOMPARE(runAtRoot({"edit", Path("forms.zbrx"), "--set", "ProductVersion=2.0"}).exitCode, 0);
+        QCOMPARE(ReadAll(Path("forms.zbrx")), QByteArray(script).replace("%VERSION%=1.0\r\n", "%VERSION%=2.0\r\n"));
+
+        run = runAtRoot({"edit", Path("forms.zbrx"), "-o", Path("rechecked.zbrx"), "--recheck-files"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(FileFormLinesIn(ReadAll(Path("rechecked.zbrx"))), 0);
+
+        // The first entry cleared with the rest and added again: judged.
+        const auto read = script::ReadSetupScript(Path("forms.zbrx").toStdString());
+        run = runAtRoot({"edit", Path("forms.zbrx"), "-o", Path("again.zbrx"), "--clear", "FileEntries", "--add",
+                         QString::fromStdString("FileEntries=" + read.Settings.FileEntries[0])});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(ReadAll(Path("again.zbrx")).contains("[FILES]\r\ndocs/a.txt,1,*.*,,%INSTALLPATH%\\a.txt\r\n\r\n"));
+    }
+
+    // Every flag line with a value the writer does not write: show --json
+    // reads 1 as on; nothing, blanks or 0 as off; anything else as the start
+    // value. The lines saving changes are listed.
+    void flagLinesReadAsOnOrOff_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("spaces") << QByteArray("   ");
+        QTest::newRow("0") << QByteArray("0");
+        QTest::newRow("0 padded") << QByteArray(" 0 ");
+        QTest::newRow("1") << QByteArray("1");
+        QTest::newRow("1 padded") << QByteArray("\t1  ");
+        QTest::newRow("junk") << QByteArray("yes");
+    }
+
+    void flagLinesReadAsOnOrOff()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray script = ScriptWithFlagValues(value);
+        const QString in = Path("flags.zbrx");
+        WriteAll(in, script);
+        const SetupSettings expected = SettingsWithFlagValues(value);
+
+        const Outcome run = Run({"show", in, "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        for (const script::SettingRow& row : script::ScriptRows())
+            if (row.form == script::LineForm::Flag)
+                QVERIFY2(json[QString::fromLatin1(row.name.data(), qsizetype(row.name.size()))].toBool() ==
+                             FlagOf(row, expected),
+                         row.name.data());
+
+        // Saving writes each flag line as the writer does: the lines it
+        // changes are those listed.
+        const QList<QByteArray> lines = ScriptLines(script);
+        const QList<QByteArray> saved = ScriptLines(Written(Path("expected.zbrx"), expected));
+        QByteArray listed;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i] == saved[i])
+                continue;
+            const QByteArray start = "zebrix-script: " + in.toUtf8() + ": line " + QByteArray::number(i + 1);
+            if (value.trimmed() == "yes")
+                listed += start + " cannot be kept: " + lines[i] + "\n";
+            else
+                listed += start + " will be written changed: \"" + lines[i] + "\" becomes \"" + saved[i] + "\"\n";
+        }
+        QCOMPARE(run.err, listed);
+    }
+
+    // A byte-order mark before the first line: the script is read, and the
+    // mark is listed like a line that cannot be kept.
+    void byteOrderMarkIsListed()
+    {
+        const QString in = Path("marked.zbrx");
+        const QByteArray script = "\xEF\xBB\xBF" + ReadFixture("default.zbrx");
+        WriteAll(in, script);
+        const QByteArray listed =
+            "zebrix-script: " + in.toUtf8() + ": line 1 cannot be kept: the UTF-8 byte-order mark at its start\n";
+
+        Outcome run = Run({"show", in});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, listed);
+        QVERIFY(run.out.startsWith("ProductShortName=My Setup\n"));
+
+        run = Run({"edit", in});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, listed + "zebrix-script: " + in.toUtf8() +
+                              ": 1 line cannot be kept; nothing was written "
+                              "(--drop-unkept writes the script without them)\n");
+        QCOMPARE(ReadAll(in), script);
+
+        QCOMPARE(Run({"edit", in, "--drop-unkept"}).exitCode, 0);
+        QCOMPARE(ReadAll(in), ReadFixture("default.zbrx"));
     }
 
     void showPrintsNameValueLines()

@@ -1,6 +1,7 @@
 // Opening a saved script in the window: every setting shown, the page boxes
 // without their dialog, the unkept lines reported, a failing open changing
 // nothing, Ctrl+O through the real dialog, a dropped file and the command line.
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QWindow>
 #include <QFileDialog>
@@ -14,7 +15,9 @@
 #include "gui_test_support.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
+#include "script/settings_table.h"
 #include "test_support.h"
+#include "tests/script_line_cases.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
 #include "ui/missing_entry_marks.h"
@@ -250,6 +253,177 @@ private slots:
                          "write it changed: PRODUCTSHORTNAME, Files or folder in the setup (1 of the entries)."));
         QCOMPARE(form.ListBox1->item(0)->text(), QString("C:\\plain\\ascii.txt"));
         QCOMPARE(form.ListBox1->item(2)->text(), QString::fromUtf8("C:\\na\xC3\xAFve\\ok.txt"));
+    }
+
+    // Saved where the files are, the script is opened from another folder
+    // after the files are gone, and saved again: every [FILES] line keeps its
+    // form, byte for byte. A missing entry kept as a file line says so; one
+    // removed and added again by hand is judged on disk.
+    void filesLinesKeepTheirForms()
+    {
+        const QString where = dir_.filePath("where");
+        SetupSettings settings;
+        settings.FileEntries = MakeFilesLineCases(where.toStdString());
+        const QString path = dir_.filePath("forms.zbrx");
+        const QString previousFolder = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+        QVERIFY(QDir::setCurrent(where));
+        const QByteArray script = WithWindowsFilesLines(ReadAll(Write(settings, "forms.zbrx")));
+        QCOMPARE(FileFormLinesIn(script), FileFormLines);
+        WriteAll(path, script);
+        QVERIFY(QDir(where).removeRecursively());
+        QVERIFY(QDir(dir_.path()).mkpath("elsewhere"));
+        QVERIFY(QDir::setCurrent(dir_.filePath("elsewhere")));
+
+        TForm1 form;
+        form.show();
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(path));
+        QVERIFY(dialogs.messages.isEmpty());
+        const QString saved = dir_.filePath("saved.zbrx");
+        dialogs.ChooseFiles({saved});
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+        QCOMPARE(ReadAll(saved), script);
+
+        const auto* marks = form.ListBox1->findChild<MissingEntryMarks*>();
+        const auto marked = [&] { return marks && QTest::qWaitFor([marks] { return !marks->Checking(); }, 10000); };
+        QVERIFY(marked());
+        QCOMPARE(form.ListBox1->item(0)->text(), QString("docs/a.txt"));
+        QCOMPARE(form.ListBox1->item(0)->toolTip(), MissingEntryMarks::NotFoundKeptFileToolTip);
+        const QList<QListWidgetItem*> gone = form.ListBox1->findItems("gone", Qt::MatchExactly);
+        QCOMPARE(gone.size(), 1);
+        QCOMPARE(gone[0]->toolTip(), MissingEntryMarks::NotFoundToolTip);
+
+        ClickRow(form.ListBox1, 0);
+        form.Clearselectedentrys1Click();
+        dialogs.Type("docs/a.txt");
+        form.Addentrymanually1Click();
+        const int last = form.ListBox1->count() - 1;
+        QCOMPARE(form.ListBox1->item(last)->text(), QString("docs/a.txt"));
+        QVERIFY(marked());
+        QCOMPARE(form.ListBox1->item(last)->toolTip(), MissingEntryMarks::NotFoundToolTip);
+        dialogs.ChooseFiles({saved});
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+        QCOMPARE(ReadAll(saved), QByteArray(script)
+                                     .replace(",0,docs/a.txt,,,\r\n", "")
+                                     .replace("\r\n\r\n[BUILD]", "\r\ndocs/a.txt,1,*.*,,%INSTALLPATH%\\a.txt\r\n\r\n[BUILD]"));
+        QVERIFY(dialogs.AllAnswered());
+    }
+
+    // Kept forms go with their entries when entries around them are deleted
+    // (in more ranges than are removed one by one: the entries move whole),
+    // and entries read with one text in two forms each keep their own. The
+    // folder lines name files of the current folder and the file lines
+    // nothing: judged on disk, each would change form.
+    void keptFormsFollowTheirEntries()
+    {
+        QVERIFY(QDir(dir_.path()).mkpath("here"));
+        const QString previousFolder = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+        QVERIFY(QDir::setCurrent(dir_.filePath("here")));
+        QByteArrayList files;
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            WriteAll(dir_.filePath("here/folder" + n), "a file");
+            files << (i % 3 ? "folder" + n + ",1,*.*,,%INSTALLPATH%\\folder" + n : "C:\\gone" + n + ",0,x.dat,,,");
+        }
+        WriteAll(dir_.filePath("here/docs"), "a file");
+        files << "docs,1,*.*,,%INSTALLPATH%\\docs" << ",0,docs,,,";
+        QByteArray script = ReadFixture("default.zbrx");
+        script.replace("[FILES]\r\n", "[FILES]\r\n" + files.join("\r\n") + "\r\n");
+        const QString path = Write(SetupSettings{}, "follow.zbrx");
+        WriteAll(path, script);
+
+        TForm1 form;
+        form.show();
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(path));
+        QByteArrayList kept;
+        for (int row = 0; row < 40; ++row) {
+            if (row % 2 == 0)
+                ClickRow(form.ListBox1, row, Qt::ControlModifier);
+            else
+                kept << files[row];
+        }
+        kept << files[40] << files[41];
+        QCOMPARE(SelectedRows(form.ListBox1).size(), 20);
+        form.Clearselectedentrys1Click();
+        QCOMPARE(form.ListBox1->count(), 22);
+        dialogs.ChooseFiles({path});
+        form.Button4Click();
+        QByteArray expected = ReadFixture("default.zbrx");
+        expected.replace("[FILES]\r\n", "[FILES]\r\n" + kept.join("\r\n") + "\r\n");
+        QCOMPARE(ReadAll(path), expected);
+        QVERIFY(dialogs.AllAnswered());
+    }
+
+    // Every flag line with a value the writer does not write: the boxes show
+    // 1 as ticked; nothing, blanks or 0 as unticked; anything else as at
+    // start. The report names each line that saving changes, and no other.
+    void flagLinesReadAsOnOrOff_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("spaces") << QByteArray("   ");
+        QTest::newRow("0") << QByteArray("0");
+        QTest::newRow("0 padded") << QByteArray(" 0 ");
+        QTest::newRow("1") << QByteArray("1");
+        QTest::newRow("1 padded") << QByteArray("\t1  ");
+        QTest::newRow("junk") << QByteArray("yes");
+    }
+
+    void flagLinesReadAsOnOrOff()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray script = ScriptWithFlagValues(value);
+        const QString path = dir_.filePath("flags.zbrx");
+        WriteAll(path, script);
+        const SetupSettings expected = SettingsWithFlagValues(value);
+
+        TForm1 form;
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(path));
+        const QString saved = dir_.filePath("flags saved.zbrx");
+        dialogs.ChooseFiles({saved});
+        form.Button4Click();
+        const QString report = dialogs.messages.isEmpty() ? QString() : dialogs.messages[0].text;
+        const QList<QByteArray> lines = ScriptLines(script);
+        const QList<QByteArray> written = ScriptLines(ReadAll(saved));
+        QCOMPARE(written.size(), lines.size());
+        for (const script::SettingRow& row : script::ScriptRows()) {
+            if (row.form != script::LineForm::Flag)
+                continue;
+            const auto* box = form.findChild<QCheckBox*>(QString::fromLatin1(row.control.data(), qsizetype(row.control.size())));
+            QVERIFY2(box && box->isChecked() == FlagOf(row, expected), row.name.data());
+            const qsizetype i = lines.indexOf(QByteArray(row.key.data(), qsizetype(row.key.size())) + value);
+            QVERIFY(i >= 0);
+            const QString named = QString("\nLine %1: ").arg(i + 1);
+            if (lines[i] == written[i])
+                QVERIFY2(!report.contains(named), qPrintable(report));
+            else if (value == "yes")
+                QVERIFY2(report.contains(named + lines[i] + "\n") || report.endsWith(named + lines[i]), qPrintable(report));
+            else
+                QVERIFY2(report.contains(named + "\"" + lines[i] + "\" will be saved as \"" + written[i] + "\""),
+                         qPrintable(report));
+        }
+    }
+
+    // A byte-order mark before the first line: the script opens, and the
+    // mark is named among the lines that are not written back.
+    void byteOrderMarkIsNamed()
+    {
+        const QString path = dir_.filePath("marked.zbrx");
+        WriteAll(path, "\xEF\xBB\xBF" + ReadFixture("default.zbrx"));
+        TForm1 form;
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(path));
+        QVERIFY(form.ReadSettings() == SetupSettings{});
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, QString("1 line of marked.zbrx cannot be kept: saving the script will not "
+                                                   "write them.\nLine 1: the UTF-8 byte-order mark at its start"));
+        dialogs.ChooseFiles({path});
+        form.Button4Click();
+        QCOMPARE(ReadAll(path), ReadFixture("default.zbrx"));
     }
 
     // A file that is missing or not a script: the standard error box, and

@@ -20,6 +20,7 @@
 #include "script/settings_table.h"
 #include "test_support.h"
 #include "tests/round_trip_rules.h"
+#include "tests/script_line_cases.h"
 
 using script::SetupSettings;
 
@@ -296,6 +297,7 @@ private slots:
         QTest::newRow("LF alone") << QByteArray(crlf).replace("\r\n", "\n") << false;
         QTest::newRow("last line without an end") << crlf.chopped(2) << true;
         QTest::newRow("last line ending in CR alone") << crlf.chopped(1) << true;
+        QTest::newRow("byte-order mark, last line without an end") << "\xEF\xBB\xBF" + crlf.chopped(2) << true;
         QByteArray mixed = crlf;
         mixed.replace("[BUILD]\r\n", "[BUILD]\n");
         QTest::newRow("mixed") << mixed << false;
@@ -307,7 +309,7 @@ private slots:
         QFETCH(bool, cut);
         const auto parsed = script::ParseSetupScript(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         QVERIFY(parsed.Settings == SetupSettings{});
-        QVERIFY(parsed.UnkeptLines.empty());
+        QCOMPARE(parsed.UnkeptLines.size(), std::size_t(bytes.startsWith("\xEF\xBB\xBF") ? 1 : 0));
         if (cut) {
             try {
                 Read(bytes);
@@ -363,9 +365,18 @@ private slots:
             << QByteArrayList{"%UNINSTALLKEY%,Publisher,1,Maker"} << none;
         QTest::newRow("page flag neither 0 nor 1")
             << QByteArray("Language=1") << QByteArray("Language=2") << QByteArrayList{"Language=2"} << none;
+        // A flag line read with its value but not as the writer writes it is
+        // listed too: saving changes it.
         QTest::newRow("folder option written as 0")
             << QByteArray("GroupCheckBox=1") << QByteArray("GroupCheckBox=0") << QByteArrayList{"GroupCheckBox=0"}
-            << none;
+            << Mutation([](SetupSettings& s) { s.CreateProgramGroup = false; });
+        QTest::newRow("folder option off without its space")
+            << QByteArray("GroupCheckBox=1") << QByteArray("GroupCheckBox=") << QByteArrayList{"GroupCheckBox="}
+            << Mutation([](SetupSettings& s) { s.CreateProgramGroup = false; });
+        QTest::newRow("page flag padded")
+            << QByteArray("LicenseAgreement=0") << QByteArray("LicenseAgreement= 1 ")
+            << QByteArrayList{"LicenseAgreement= 1 "}
+            << Mutation([](SetupSettings& s) { s.DialogPages.LicenseAgreement = true; });
         QTest::newRow("a macro twice")
             << QByteArray("%VERSION%=1.0") << QByteArray("%VERSION%=2.0\r\n%VERSION%=3.0")
             << QByteArrayList{"%VERSION%=3.0"} << Mutation([](SetupSettings& s) { s.ProductVersion = "2.0"; });
@@ -446,6 +457,9 @@ private slots:
         QTest::newRow("pattern") << QByteArray("C:\\Data,0,*.txt,,,") << QByteArray("C:\\Data\\*.txt");
         QTest::newRow("name with a slash, saved on Windows") << QByteArray("C:\\a,0,b/c.txt,,,")
                                                              << QByteArray("C:\\a\\b/c.txt");
+        QTest::newRow("relative name with a slash, saved on Windows") << QByteArray(",0,docs/a.txt,,,")
+                                                                      << QByteArray("docs/a.txt");
+        QTest::newRow("empty name") << QByteArray("C:\\a,0,,,,") << QByteArray("C:\\a\\");
         // Entries that do not come back exactly. Saved on POSIX, "C:readme.txt"
         // gives the first line, "docs/readme.txt" the second, and
         // "C:\\a,0,b\\c.txt" the third. "C:\\Data/readme.txt" gives the line of
@@ -466,7 +480,11 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, entry);
         const auto got = script::FilesEntryFromLine(Std(line));
-        QCOMPARE(got ? Bytes(*got) : QByteArray("-"), entry);
+        QCOMPARE(got ? Bytes(got->Entry) : QByteArray("-"), entry);
+        // Written in the form it was read in, every line comes back byte for
+        // byte, whatever the disk holds: those of inexact entries too.
+        if (got)
+            QCOMPARE(Bytes(script::FilesSectionLine(got->Entry, got->Form)), line);
 
         // Read in a script, where each entry is rebuilt over its own line:
         // the same entry, with nothing spilt onto the lines around it.
@@ -486,7 +504,53 @@ private slots:
         QCOMPARE(result.Settings.FileEntries.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
             QCOMPARE(Bytes(result.Settings.FileEntries[i]), Bytes(expected[i]));
+        QCOMPARE(result.FileForms.size(), expected.size());
+        if (got)
+            QVERIFY(result.FileForms[1] == got->Form && result.FileForms[2] == got->Form);
         QCOMPARE(result.UnkeptLines.size(), std::size_t(entry == "-" ? 2 : 0));
+    }
+
+    // Saved where the files are, read, and saved again from another folder
+    // after the files are gone: every [FILES] line comes back byte for byte,
+    // those of the entries that come back changed and of lines saved on
+    // Windows included. Saved without the forms, the disk decides again.
+    void filesLinesKeepTheirFormsWhereverSaved()
+    {
+        const QString where = dir_.filePath("where");
+        SetupSettings s;
+        s.FileEntries = MakeFilesLineCases(where.toStdString());
+        QByteArray first;
+        {
+            const CurrentFolder inTree(where);
+            first = WithWindowsFilesLines(Save(s, "first.zbrx"));
+        }
+        QCOMPARE(FileFormLinesIn(first), FileFormLines);
+        const auto read = Read(first);
+        QVERIFY(read.UnkeptLines.empty());
+        QCOMPARE(read.FileForms.size(), read.Settings.FileEntries.size());
+
+        std::filesystem::remove_all(where.toStdString());
+        QVERIFY(QDir(dir_.path()).mkpath("elsewhere"));
+        const CurrentFolder elsewhere(dir_.filePath("elsewhere"));
+        const QString path = dir_.filePath("again.zbrx");
+        script::WriteSetupScript(path.toStdString(), read.Settings, read.FileForms);
+        QCOMPARE(ReadAll(path), first);
+
+        QCOMPARE(FileFormLinesIn(Save(read.Settings, "judged.zbrx")), 0);
+    }
+
+    // Editors put a byte-order mark before the first line: the script is
+    // read, and the mark is listed first, as it is not written back.
+    void byteOrderMarkIsReadAndListed()
+    {
+        QByteArray bytes = "\xEF\xBB\xBF" + ReadFixture("default.zbrx");
+        bytes.replace("Sfx=\r\n", "Sfx=1\r\n");
+        const auto result = Read(bytes);
+        QVERIFY(result.Settings == SetupSettings{});
+        QCOMPARE(result.UnkeptLines.size(), std::size_t(2));
+        QVERIFY((result.UnkeptLines[0] == script::UnkeptLine{1, "\xEF\xBB\xBF", script::Unkept::ByteOrderMark}));
+        QCOMPARE(Bytes(result.UnkeptLines[1].Text), QByteArray("Sfx=1"));
+        QCOMPARE(result.UnkeptLines[1].LineNumber, std::size_t(ScriptLines(bytes).indexOf("Sfx=1") + 1));
     }
 
     void notAScript_data()
@@ -524,8 +588,9 @@ private slots:
                                     << "Not a setup script: line 1: the file does not begin with [MACROSES]";
         QTest::newRow("plain text") << QByteArray("hello\r\n") << 1
                                     << "Not a setup script: line 1: the file does not begin with [MACROSES]";
-        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + script << 1
-                                         << "Not a setup script: line 1: the file does not begin with [MACROSES]";
+        QTest::newRow("byte-order mark before plain text")
+            << QByteArray("\xEF\xBB\xBFhello\r\n") << 1
+            << "Not a setup script: line 1: the file does not begin with [MACROSES]";
         QTest::newRow("[DIALOGS] before [BUILD]") << moved("[DIALOGS]", "[BUILD]") << 13
                                                   << "Not a setup script: line 13: section [DIALOGS] comes before [BUILD]";
         QTest::newRow("[FILES] after [BUILD]") << moved("[FILES]", "[DIALOGS]") << 11

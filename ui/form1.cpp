@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "script/settings_table.h"
+#include "ui/files_line_forms.h"
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
 #include "ui/save_script.h"
@@ -100,6 +101,10 @@ void TForm1::BindSettingControls()
             break;
         case SettingKind::List:
             bound.list = qobject_cast<QListWidget*>(control);
+            if (bound.list && row->form == script::LineForm::FileLines) {
+                filesList_ = bound.list;
+                filesForms_ = new FilesLineForms(bound.list);
+            }
             break;
         }
         if (!bound.edit && !bound.combo && !bound.box && !bound.list && !bound.fileName)
@@ -261,13 +266,18 @@ script::SetupSettings TForm1::ReadSettings() const
     return s;
 }
 
+std::vector<script::FilesLineForm> TForm1::FileEntryForms() const
+{
+    return filesForms_->All();
+}
+
 // Save script. An error that ends it is shown in the standard error box.
 void TForm1::Button4Click()
 {
     RunCommand([this] {
         if (!JvSaveDialog20001->Execute(this))
             return;
-        SaveScript(this, JvSaveDialog20001->FileName, ReadSettings());
+        SaveScript(this, JvSaveDialog20001->FileName, ReadSettings(), FileEntryForms());
     });
 }
 

@@ -7,9 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "script/files_line_form.h"
 #include "script/setup_settings.h"
 #include "ui/file_dialogs.h"
 #include "ui_form1.h"
+
+class FilesLineForms;
 
 namespace script {
 struct ReadScriptViews;
@@ -31,6 +34,11 @@ public:
 
     // Every setting as the controls and the two file names hold it now.
     script::SetupSettings ReadSettings() const;
+
+    // The form of each files-list entry's [FILES] line, in the order of the
+    // entries: kept for an entry read from a script and not changed since,
+    // not known for one the user added or changed (judged on disk at save).
+    std::vector<script::FilesLineForm> FileEntryForms() const;
 
     // Opens a saved script (see form1_open_script.cpp). True when it was
     // read; on failure the standard error box shows why and nothing changes.
@@ -107,6 +115,8 @@ private:
     QString DroppedScript(const QDropEvent* event) const;
 
     std::vector<SettingControl> settingControls_;  // in the order of the settings
+    QListWidget* filesList_ = nullptr;      // the list whose entries' lines have forms
+    FilesLineForms* filesForms_ = nullptr;  // and the forms known of them
     bool placed_ = false;
     QString statedCaption_;  // the caption before a script named its file there
     bool placedInFrame_ = false;  // placed once a window manager's frame was known

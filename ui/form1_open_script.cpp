@@ -19,6 +19,7 @@
 
 #include "script/script_reader.h"
 #include "script/settings_table.h"
+#include "ui/files_line_forms.h"
 #include "ui/message_boxes.h"
 #include "ui/entry_list_box.h"
 #include "ui/run_command.h"
@@ -32,15 +33,18 @@ constexpr std::size_t ListedLines = 20;
 
 const QString ReportTitle = QStringLiteral("Open script");
 
-void ShowEntries(QListWidget* list, const std::vector<std::string_view>& entries)
+// Returns the entries as the list shows them.
+QStringList ShowEntries(QListWidget* list, const std::vector<std::string_view>& entries)
 {
+    QStringList texts = FromScriptTexts(entries);
     list->clear();
     if (auto* box = qobject_cast<EntryListBox*>(list))
-        box->AppendEntries(FromScriptTexts(entries));
+        box->AppendEntries(texts);
     else
-        list->addItems(FromScriptTexts(entries));
+        list->addItems(texts);
     list->setCurrentItem(nullptr);
     list->clearSelection();
+    return texts;
 }
 
 // A page box and its file name, with no file dialog: the box is ticked
@@ -66,6 +70,17 @@ bool SurvivesTheWindow(std::string_view text)
     return IsAsciiText(text) || ToScriptText(FromScriptText(text)) == text;
 }
 
+// The forms of the entries read, but for the entries the window writes
+// changed anyway: those are judged on disk like any changed entry.
+std::vector<script::FilesLineForm> FormsTheWindowKeeps(const std::vector<std::string_view>& entries,
+                                                       std::vector<script::FilesLineForm> forms)
+{
+    for (std::size_t i = 0; i < entries.size() && i < forms.size(); ++i)
+        if (!SurvivesTheWindow(entries[i]))
+            forms[i] = {};
+    return forms;
+}
+
 // Texts whose bytes the window's character set cannot hold: saving would
 // write them changed. The texts are named first, then the lists.
 QStringList ChangedTexts(const script::ReadScriptViews& read)
@@ -88,6 +103,20 @@ QStringList ChangedTexts(const script::ReadScriptViews& read)
     return changed;
 }
 
+QString Described(const script::UnkeptLine& line)
+{
+    switch (line.Fate) {
+    case script::Unkept::Rewritten:
+        return QStringLiteral("\"%1\" will be saved as \"%2\"")
+            .arg(FromScriptText(line.Text), FromScriptText(line.WrittenAs));
+    case script::Unkept::ByteOrderMark:
+        return QStringLiteral("the UTF-8 byte-order mark at its start");
+    case script::Unkept::Dropped:
+        break;
+    }
+    return FromScriptText(line.Text);
+}
+
 // What the user is told after opening: notices, then the lines the settings
 // cannot hold, the first ListedLines of them and a count.
 QString Report(const QString& fileName, const QStringList& notices, const std::vector<script::UnkeptLine>& unkept)
@@ -99,7 +128,7 @@ QString Report(const QString& fileName, const QStringList& notices, const std::v
         QString lines =
             QStringLiteral("%1 of %2 cannot be kept: saving the script will not write them.").arg(count, fileName);
         for (std::size_t i = 0; i < unkept.size() && i < ListedLines; ++i)
-            lines += QStringLiteral("\nLine %1: %2").arg(unkept[i].LineNumber).arg(FromScriptText(unkept[i].Text));
+            lines += QStringLiteral("\nLine %1: %2").arg(unkept[i].LineNumber).arg(Described(unkept[i]));
         if (unkept.size() > ListedLines)
             lines += QStringLiteral("\n... and %1 more.").arg(unkept.size() - ListedLines);
         parts << lines;
@@ -181,7 +210,10 @@ void TForm1::ShowSettings(const script::ReadScriptViews& read, QStringList& noti
         } else if (bound.box) {
             bound.box->setChecked(FlagOf(row, s));
         } else if (bound.list) {
-            ShowEntries(bound.list, read.Entries(row.list));
+            const std::vector<std::string_view>& entries = read.Entries(row.list);
+            const QStringList texts = ShowEntries(bound.list, entries);
+            if (bound.list == filesList_)
+                filesForms_->Keep(texts, FormsTheWindowKeeps(entries, read.FileForms));
         }
         // A file name is shown with its page box.
     }

@@ -15,6 +15,7 @@
 
 #include "script/file_search.h"
 #include "ui/entry_list_box.h"
+#include "ui/files_line_forms.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -62,7 +63,11 @@ protected:
     {
         if (event->type() == QEvent::ToolTip && index.isValid()
             && marks_->IsMarkedText(index.data(Qt::DisplayRole).toString())) {
-            QToolTip::showText(event->globalPos(), NotFoundToolTip, view, option.rect);
+            // An entry kept in the file form from an opened script stays a file line.
+            const FilesLineForms* forms = FilesLineForms::Of(marks_->list_);
+            const bool keptFile = forms && forms->Of(marks_->list_->item(index.row())).IsFile();
+            QToolTip::showText(event->globalPos(), keptFile ? NotFoundKeptFileToolTip : NotFoundToolTip, view,
+                               option.rect);
             return true;
         }
         return QStyledItemDelegate::helpEvent(event, view, option, index);
@@ -92,6 +97,8 @@ private:
 const QString MissingEntryMarks::NotFoundDescription = QStringLiteral("not found");
 const QString MissingEntryMarks::NotFoundToolTip =
     QStringLiteral("Not found: this entry will be written as a folder line");
+const QString MissingEntryMarks::NotFoundKeptFileToolTip =
+    QStringLiteral("Not found here: kept as a file line from the script");
 
 MissingEntryMarks::MissingEntryMarks(QListWidget* list)
     : QObject(list), list_(list), pool_(new QThreadPool(this)),

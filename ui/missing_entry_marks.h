@@ -40,6 +40,7 @@ public:
 
     static const QString NotFoundDescription;  // "not found"
     static const QString NotFoundToolTip;
+    static const QString NotFoundKeptFileToolTip;  // an entry kept as a file line
 
     explicit MissingEntryMarks(QListWidget* list);
     ~MissingEntryMarks() override;

@@ -70,13 +70,14 @@ void ShowProgress(QWidget* owner, const QString& fileName, SaveState& state)
 
 }  // namespace
 
-void SaveScript(QWidget* owner, const QString& fileName, const script::SetupSettings& settings)
+void SaveScript(QWidget* owner, const QString& fileName, const script::SetupSettings& settings,
+                const std::vector<script::FilesLineForm>& fileForms)
 {
     RefuseUnlessRegularFileToSave(fileName);
     auto state = std::make_shared<SaveState>();
-    std::thread worker([state, path = ToFileSystemPath(fileName), &settings] {
+    std::thread worker([state, path = ToFileSystemPath(fileName), &settings, &fileForms] {
         try {
-            script::WriteSetupScript(path, settings, [&state = *state](std::size_t done, std::size_t total) {
+            script::WriteSetupScript(path, settings, fileForms, [&state = *state](std::size_t done, std::size_t total) {
                 state.done = done;
                 state.total = total;
                 return !state.cancelled;

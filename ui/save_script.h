@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <vector>
+
+#include "script/files_line_form.h"
 #include "script/setup_settings.h"
 
 class QWidget;
@@ -16,5 +19,8 @@ inline constexpr int SaveProgressDelayMs = 500;
 // (SaveProgressDialog1) whose Cancel stops it: the former file is then left
 // as it was and nothing more is shown. A file that is not a regular one is
 // refused before anything is done. Errors are raised for the caller's error
-// box once the save has ended.
-void SaveScript(QWidget* owner, const QString& fileName, const script::SetupSettings& settings);
+// box once the save has ended. `fileForms` are the forms known of the
+// [FILES] entries' lines (TForm1::FileEntryForms): an entry read from a
+// script keeps the form its line had.
+void SaveScript(QWidget* owner, const QString& fileName, const script::SetupSettings& settings,
+                const std::vector<script::FilesLineForm>& fileForms);
