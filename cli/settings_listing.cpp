@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "script/ascii_text.h"
 #include "script/settings_table.h"
 
 namespace cli {
@@ -21,18 +22,10 @@ bool IsUtf8(const std::string& text)
     }
 }
 
-bool IsAscii(const std::string& text)
-{
-    for (const unsigned char c : text)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
 // The text as UTF-8: unchanged when it is UTF-8 already, else read as Latin-1.
 std::string AsUtf8(const std::string& text)
 {
-    if (IsAscii(text) || IsUtf8(text))
+    if (script::IsAsciiText(text) || IsUtf8(text))
         return text;
     std::string utf8;
     utf8.reserve(text.size() * 2);

@@ -12,11 +12,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <new>
+
 #include "gui_test_support.h"
 #include "test_support.h"
 #include "ui/entry_list_box.h"
 #include "ui/form1.h"
 #include "ui/input_box.h"
+#include "ui/message_boxes.h"
 
 namespace {
 
@@ -784,6 +787,86 @@ private slots:
         const QByteArray script = SaveScript(form, dialogs);
         QVERIFY(dialogs.AllAnswered());
         QCOMPARE(script, ReadFixture("filled.zbrx").replace("@DIR@", tree.path().toUtf8()));
+    }
+
+    // ---- a command that raises ----
+
+    // A command whose dialog raises (memory running out, say) ends at the
+    // standard error box: the window stays, with every entry, selection and
+    // setting as it was.
+    void aCommandThatRaisesEndsAtTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("control");    // a button, a box, a menu item, or Ctrl+O
+        QTest::addColumn<QString>("list");       // the list whose menu holds the item
+        QTest::addColumn<QString>("raises");     // the dialog that raises: file, folder or input
+        QTest::addColumn<bool>("programFirst");  // a program is chosen before the input box raises
+        QTest::newRow("Add files") << "Button2" << "" << "file" << false;
+        QTest::newRow("Add folder") << "Button1" << "" << "folder" << false;
+        QTest::newRow("licence box") << "CheckBox3" << "" << "file" << false;
+        QTest::newRow("Save script") << "Button4" << "" << "file" << false;
+        QTest::newRow("open a script") << "Ctrl+O" << "" << "file" << false;
+        QTest::newRow("files: add by hand") << "Addentrymanually1" << "ListBox1" << "input" << false;
+        QTest::newRow("commands: change") << "Changecurrententry1" << "ListBox3" << "input" << false;
+        QTest::newRow("shortcuts: desktop") << "Addtodesktop1" << "ListBox2" << "file" << false;
+        QTest::newRow("shortcuts: send to, named") << "AddtoSentTo1" << "ListBox2" << "input" << true;
+        QTest::newRow("associations: described") << "Add1" << "ListBox4" << "input" << true;
+    }
+
+    void aCommandThatRaisesEndsAtTheErrorBox()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, list);
+        QFETCH(QString, raises);
+        QFETCH(bool, programFirst);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit1->setText("Tool Suite");
+        const QList<EntryListBox*> lists = form.findChildren<EntryListBox*>();
+        QCOMPARE(lists.size(), 4);
+        for (EntryListBox* box : lists) {
+            box->addItems({"first", "second", "third"});
+            ClickRow(box, 1);
+        }
+        const script::SetupSettings settings = form.ReadSettings();
+        QList<QList<int>> selections;
+        for (EntryListBox* box : lists)
+            selections << SelectedRows(box);
+
+        DialogScript dialogs;
+        if (programFirst)
+            dialogs.ChooseFiles({R"(C:\Build\tool.exe)"});
+        if (raises == "file")
+            DialogSeam::fileDialog = [](QFileDialog&, const FileDialog&) -> int { throw std::bad_alloc(); };
+        else if (raises == "folder")
+            DialogSeam::folderDialog = [](QFileDialog&, const FolderDialog&) -> int { throw std::bad_alloc(); };
+        else
+            DialogSeam::inputBox = [](QDialog&) -> int { throw std::bad_alloc(); };
+
+        if (control == "Ctrl+O") {
+            QTest::keyClick(form.Edit1, Qt::Key_O, Qt::ControlModifier);
+        } else if (!list.isEmpty()) {
+            ChooseFromMenu(form.findChild<EntryListBox*>(list), 1, Item(form, control));
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            auto* button = form.findChild<QAbstractButton*>(control);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        }
+
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(dialogs.messages[0].title, ApplicationTitle());
+        QCOMPARE(dialogs.messages[0].text, WithFullStop(QString::fromLocal8Bit(std::bad_alloc().what())));
+        QVERIFY(form.isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(form.ReadSettings() == settings);
+        for (int i = 0; i < lists.size(); ++i)
+            QCOMPARE(SelectedRows(lists[i]), selections[i]);
+        QVERIFY(!form.CheckBox3->isChecked());
+        QCOMPARE(form.JvOpenDialog20001->Filter, TextFilter);
     }
 };
 

@@ -198,7 +198,7 @@ private slots:
             QCOMPARE(dialogs.messages[0].title, QString("Open script"));
             QCOMPARE(dialogs.messages[0].text, notice);
         }
-        // The boxes still work as before: unticking forgets, ticking asks.
+        // The boxes the script ticked answer clicks as usual: unticking forgets, ticking asks.
         dialogs.ChooseFiles({"/other.txt"});
         form.CheckBox3->setChecked(false);
         form.CheckBox3->setChecked(true);

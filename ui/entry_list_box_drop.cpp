@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "ui/entry_list_box.h"
+#include "ui/run_command.h"
 
 namespace {
 
@@ -67,14 +68,16 @@ void EntryListBox::dragLeaveEvent(QDragLeaveEvent* event)
 
 void EntryListBox::dropEvent(QDropEvent* event)
 {
-    QStringList entries;
-    if (acceptDrops())
-        entries = event->mimeData() == dragData_ ? dragEntries_ : DroppedEntries(event->mimeData());
-    dragEntries_.clear();
-    dragData_ = nullptr;
-    if (entries.isEmpty() || !AcceptWithoutMoving(event)) {
-        event->ignore();
-        return;
-    }
-    AppendEntries(entries);
+    RunCommand([&] {
+        QStringList entries;
+        if (acceptDrops())
+            entries = event->mimeData() == dragData_ ? dragEntries_ : DroppedEntries(event->mimeData());
+        dragEntries_.clear();
+        dragData_ = nullptr;
+        if (entries.isEmpty() || !AcceptWithoutMoving(event)) {
+            event->ignore();
+            return;
+        }
+        AppendEntries(entries);
+    });
 }

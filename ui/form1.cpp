@@ -283,10 +283,14 @@ void TForm1::Button4Click()
 
 void TForm1::Button3Click()
 {
-    close();
+    RunCommand([this] {
+        close();
+    });
 }
 
 void TForm1::Button5Click()
 {
-    ShowInformationBox(this, QStringLiteral("Description"), AboutText);
+    RunCommand([this] {
+        ShowInformationBox(this, QStringLiteral("Description"), AboutText);
+    });
 }

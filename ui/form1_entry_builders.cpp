@@ -3,6 +3,7 @@
 #include "script/entry_forms.h"
 #include "ui/form1.h"
 #include "ui/input_box.h"
+#include "ui/run_command.h"
 #include "ui/text_conversion.h"
 
 void TForm1::WithChosenProgram(const std::function<void(const QString& programPath)>& addEntry)
@@ -27,46 +28,60 @@ void TForm1::AddProgramEntry(QListWidget* list, std::string (*entryFor)(std::str
 
 void TForm1::Addtodesktop1Click()
 {
-    AddProgramEntry(ListBox2, script::DesktopShortcutEntry);
+    RunCommand([this] {
+        AddProgramEntry(ListBox2, script::DesktopShortcutEntry);
+    });
 }
 
 void TForm1::Addtostartmenu1Click()
 {
-    AddProgramEntry(ListBox2, script::StartMenuShortcutEntry);
+    RunCommand([this] {
+        AddProgramEntry(ListBox2, script::StartMenuShortcutEntry);
+    });
 }
 
 void TForm1::AddtoQuicklaunch1Click()
 {
-    AddProgramEntry(ListBox2, script::QuickLaunchShortcutEntry);
+    RunCommand([this] {
+        AddProgramEntry(ListBox2, script::QuickLaunchShortcutEntry);
+    });
 }
 
 void TForm1::AddtoSentTo1Click()
 {
-    WithChosenProgram([this](const QString& program) {
-        const QString name = InputBox(QStringLiteral("Name for the shortcut"), QStringLiteral("Insert the name"),
-                                      FromScriptText(script::DefaultSendToName));
-        ListBox2->addItem(FromScriptText(script::SendToShortcutEntry(ToScriptText(program), ToScriptText(name))));
+    RunCommand([this] {
+        WithChosenProgram([this](const QString& program) {
+            const QString name = InputBox(QStringLiteral("Name for the shortcut"), QStringLiteral("Insert the name"),
+                                          FromScriptText(script::DefaultSendToName));
+            ListBox2->addItem(FromScriptText(script::SendToShortcutEntry(ToScriptText(program), ToScriptText(name))));
+        });
     });
 }
 
 void TForm1::Adduninstalltostartmenu1Click()
 {
-    ListBox2->addItem(FromScriptText(script::UninstallShortcutEntry));
+    RunCommand([this] {
+        ListBox2->addItem(FromScriptText(script::UninstallShortcutEntry));
+    });
 }
 
 void TForm1::Addentry1Click()
 {
-    AddProgramEntry(ListBox3, script::ExecuteEntry);
+    RunCommand([this] {
+        AddProgramEntry(ListBox3, script::ExecuteEntry);
+    });
 }
 
 void TForm1::Add1Click()
 {
-    WithChosenProgram([this](const QString& program) {
-        const QString extension = InputBox(QStringLiteral("ASSOCIATIONS"), QStringLiteral("sample"),
-                                           FromScriptText(script::DefaultAssociationExtension));
-        const QString description = InputBox(QStringLiteral("ASSOCIATIONS descrition"), QStringLiteral("sample"),
-                                             FromScriptText(script::DefaultAssociationDescription));
-        ListBox4->addItem(FromScriptText(
-            script::AssociationEntry(ToScriptText(extension), ToScriptText(description), ToScriptText(program))));
+    RunCommand([this] {
+        WithChosenProgram([this](const QString& program) {
+            const QString extension = InputBox(QStringLiteral("ASSOCIATIONS"), QStringLiteral("sample"),
+                                               FromScriptText(script::DefaultAssociationExtension));
+            const QString description = InputBox(QStringLiteral("ASSOCIATIONS descrition"), QStringLiteral("sample"),
+                                                 FromScriptText(script::DefaultAssociationDescription));
+            ListBox4->addItem(FromScriptText(
+                script::AssociationEntry(ToScriptText(extension), ToScriptText(description), ToScriptText(program))));
+        });
     });
 }

@@ -2,18 +2,23 @@
 #include "ui/form1.h"
 
 #include "ui/busy_cursor.h"
+#include "ui/run_command.h"
 
 void TForm1::Button2Click()
 {
-    if (!OpenDialog1->Execute(this))
-        return;
-    const BusyCursor busy;
-    ListBox1->AppendEntries(OpenDialog1->Files);
+    RunCommand([this] {
+        if (!OpenDialog1->Execute(this))
+            return;
+        const BusyCursor busy;
+        ListBox1->AppendEntries(OpenDialog1->Files);
+    });
 }
 
 void TForm1::Button1Click()
 {
-    if (!JvBrowseFolder1->Execute(this))
-        return;
-    ListBox1->addItem(JvBrowseFolder1->Directory);
+    RunCommand([this] {
+        if (!JvBrowseFolder1->Execute(this))
+            return;
+        ListBox1->addItem(JvBrowseFolder1->Directory);
+    });
 }

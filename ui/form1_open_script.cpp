@@ -155,8 +155,10 @@ void TForm1::CreateOpenScriptComponents()
 
 void TForm1::OpenScriptShortcut1Activated()
 {
-    if (OpenScriptDialog1->Execute(this))
-        OpenScriptFile(OpenScriptDialog1->FileName);
+    RunCommand([this] {
+        if (OpenScriptDialog1->Execute(this))
+            OpenScriptFile(OpenScriptDialog1->FileName);
+    });
 }
 
 bool TForm1::OpenScriptFile(const QString& fileName)
@@ -255,11 +257,13 @@ void TForm1::dragMoveEvent(QDragMoveEvent* event)
 // came from is not held up by the boxes opening may show.
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const QString fileName = DroppedScript(event);
-    if (fileName.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, fileName] { OpenScriptFile(fileName); }, Qt::QueuedConnection);
+    RunCommand([&] {
+        const QString fileName = DroppedScript(event);
+        if (fileName.isEmpty()) {
+            event->ignore();
+            return;
+        }
+        event->acceptProposedAction();
+        QMetaObject::invokeMethod(this, [this, fileName] { OpenScriptFile(fileName); }, Qt::QueuedConnection);
+    });
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/ascii_text.h"
+
 // A window text as the 8-bit text the script holds. ASCII, which every
 // 8-bit character set the system may use keeps as it is, skips the system's
 // encoder, which costs more than the copy.
@@ -30,16 +32,8 @@ inline QString FromScriptText(std::string_view text)
     return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
 }
 
-// Whether a script text is plain ASCII, which every 8-bit character set the
-// system may use keeps as it is.
-inline bool IsAsciiText(std::string_view text)
-{
-    // No early exit: the loop runs over whole words of bytes at once.
-    unsigned char bits = 0;
-    for (const char c : text)
-        bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
-}
+// A script text in plain ASCII is the same in every 8-bit character set.
+using script::IsAsciiText;
 
 // Many script texts as window texts, each as FromScriptText gives it; an
 // ASCII text skips the system's decoder, which costs more than the copy.
