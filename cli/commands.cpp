@@ -25,11 +25,6 @@ auto OnFile(const std::string& fileName, Step&& step)
     }
 }
 
-// The script and the lines it cannot hold.
-script::ReadScriptResult Read(const std::string& fileName)
-{
-    return OnFile(fileName, [&] { return script::ReadSetupScript(fileName); });
-}
 
 // The writer leaves a former file whole when it fails, and refuses a
 // setting with a line break before it touches the file.
@@ -47,13 +42,18 @@ void ListUnkeptLines(const std::string& fileName, const std::vector<script::Unke
     }
 }
 
+}  // namespace
+
+script::ReadScriptResult Read(const std::string& fileName)
+{
+    return OnFile(fileName, [&] { return script::ReadSetupScript(fileName); });
+}
+
 void PrintToStandardOutput(const std::string& text)
 {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
         throw FileFailure("standard output", script::InOutErrorText(errno));
 }
-
-}  // namespace
 
 void RunNew(Invocation&& invocation)
 {

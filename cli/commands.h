@@ -1,7 +1,11 @@
-// The three commands: new, edit and show.
+// The commands: new, edit and show here; check (check.cpp) and diff
+// (diff.cpp).
 #pragma once
 
+#include <string>
+
 #include "cli/command_line.h"
+#include "script/script_reader.h"
 
 namespace cli {
 
@@ -12,5 +16,19 @@ namespace cli {
 void RunNew(Invocation&& invocation);
 void RunEdit(Invocation&& invocation);
 void RunShow(const Invocation& invocation);
+
+// Print the problems of IN.zbrx; the exit status: 0 when none is an error,
+// 3 when one is.
+int RunCheck(const Invocation& invocation);
+
+// Print what changes from OLD.zbrx to NEW.zbrx; the exit status: 0 when
+// they install the same, 1 when they differ. Its failures exit with 2.
+int RunDiff(const Invocation& invocation);
+
+// The script and the lines it cannot hold; FileFailure when it cannot be read.
+script::ReadScriptResult Read(const std::string& fileName);
+
+// FileFailure when the text cannot be written whole.
+void PrintToStandardOutput(const std::string& text);
 
 }  // namespace cli

@@ -27,7 +27,8 @@ bool IsAscii(const std::string& text)
     return true;
 }
 
-// The text as UTF-8: unchanged when it is UTF-8 already, else read as Latin-1.
+}  // namespace
+
 std::string AsUtf8(const std::string& text)
 {
     if (IsAscii(text) || IsUtf8(text))
@@ -44,8 +45,6 @@ std::string AsUtf8(const std::string& text)
     }
     return utf8;
 }
-
-}  // namespace
 
 std::string SettingsAsText(const script::SetupSettings& settings)
 {

@@ -19,4 +19,8 @@ std::string SettingsAsText(const script::SetupSettings& settings);
 // \u00ff. Ended by LF.
 std::string SettingsAsJson(const script::SetupSettings& settings);
 
+// The text as UTF-8, for JSON: unchanged when it is UTF-8 already, else read
+// as Latin-1.
+std::string AsUtf8(const std::string& text);
+
 }  // namespace cli
