@@ -12,6 +12,7 @@
 #include "ui_form1.h"
 
 namespace script {
+struct Problem;
 struct ReadScriptViews;
 struct SettingRow;
 }
@@ -65,6 +66,7 @@ public slots:
     void Button5Click();
     void AddtoSentTo1Click();
     void OpenScriptShortcut1Activated();
+    void ProblemsShortcut1Activated();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -105,6 +107,9 @@ private:
     void CreateOpenScriptComponents();
     void ShowSettings(const script::ReadScriptViews& read, QStringList& notices);
     QString DroppedScript(const QDropEvent* event) const;
+    // F7, the setup's problems: form1_problems.cpp.
+    void CreateProblemsComponents();
+    void GoToProblem(const script::Problem& problem);
 
     std::vector<SettingControl> settingControls_;  // in the order of the settings
     bool placed_ = false;
