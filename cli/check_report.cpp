@@ -38,8 +38,8 @@ bool IsAbsolute(std::string_view path)
 
 // The file as a URI reference: a relative path stays relative (code
 // scanning takes it from the repository's root), an absolute one becomes a
-// file: URI. Every byte but the unreserved characters and the slash is
-// percent-encoded.
+// file: URI ("file:///C:/..." for a Windows drive). Every byte but the
+// unreserved characters, the slash and a drive's colon is percent-encoded.
 std::string UriOf(const std::string& file)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";
@@ -47,16 +47,17 @@ std::string UriOf(const std::string& file)
     const bool absolute = IsAbsolute(file);
     if (absolute)
         uri = file.starts_with('/') ? "file://" : "file:///";
-    for (const char byte : file) {
-        const auto c = static_cast<unsigned char>(byte);
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        const auto c = static_cast<unsigned char>(file[i]);
 #ifdef _WIN32
         if (c == '\\') {
             uri += '/';
             continue;
         }
 #endif
+        const bool driveColon = absolute && i == 1 && c == ':';
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~' || c == '/' || (absolute && c == ':' && uri.size() == 9)) {
+            c == '_' || c == '~' || c == '/' || driveColon) {
             uri += char(c);
         } else {
             uri += '%';
