@@ -22,6 +22,7 @@
 #include "ui/message_boxes.h"
 #include "ui/missing_entry_marks.h"
 #include "ui/run_command.h"
+#include "ui/script_file_checks.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -133,7 +134,13 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 {
     bool opened = false;
     RunCommand([&] {
+        RefuseUnlessRegularFileToOpen(fileName);
+        RefuseScriptFileTooLarge(fileName);
         const script::ReadScriptViews read = script::ReadSetupScriptViews(ToFileSystemPath(fileName));
+        std::size_t entries = 0;
+        for (const auto& list : read.Lists)
+            entries += list.size();
+        RefuseTooManyEntries(fileName, entries);
         QStringList notices;
         const QStringList changed = ChangedTexts(read);
         if (!changed.isEmpty())

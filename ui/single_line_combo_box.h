@@ -7,6 +7,8 @@
 // with it, letter case aside, and the typed letters keep their case. Leaving
 // the field (Tab, Enter, a click elsewhere) keeps exactly the text shown: an
 // item is taken as the current one only when it matches that text exactly.
+// The field, which takes the box's focus, carries the box's accessible name
+// and description: a screen reader meets the field, not the box.
 class SingleLineComboBox : public QComboBox {
     Q_OBJECT
 
@@ -14,6 +16,7 @@ public:
     explicit SingleLineComboBox(QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
