@@ -3,9 +3,9 @@
 // target: each costs at most 1.5 x the reading.
 //
 // check/100000: reading a script of 100,000 files-list entries, finding its
-// problems (script::FindProblems) and placing them on the file's lines (the
-// command's cli::LinesInFile, which reads the file's bytes once more);
-// against reading it. The entries are those of the read benchmark: a third
+// problems and placing them on the file's lines (cli::ProblemsInFile, which
+// calls script::FindProblems), as the command does: the bytes read once
+// (script::ReadScriptBytes), then parsed; against reading it. The entries are those of the read benchmark: a third
 // files, a third folders, a third names that do not exist, so a third are
 // problems.
 //
@@ -16,16 +16,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "bench/entry_tree.h"
 #include "bench/paired.h"
-#include "cli/lines_in_file.h"
+#include "cli/problems_in_file.h"
 #include "script/problems.h"
+#include "script/script_file_reading.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 #include "script/settings_diff.h"
@@ -76,22 +75,13 @@ const Scripts& Prepared(int count)
     return c;
 }
 
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // What `zebrix-script check` does but print: the number of problems.
 std::size_t Check(const fs::path& file)
 {
-    const script::ReadScriptResult script = script::ReadSetupScript(file);
-    const std::vector<script::Problem> problems = script::FindProblems(script.Settings);
-    const cli::LinesInFile lines(script.Settings, Bytes(file), script.UnkeptLines);
-    std::size_t last = 0;
-    for (const script::Problem& problem : problems)
-        last = std::max(last, lines(problem.Line));
-    benchmark::DoNotOptimize(last);
+    const std::string bytes = script::ReadScriptBytes(file);
+    const script::ReadScriptResult script = script::ParseSetupScript(bytes);
+    const std::vector<cli::ReportedProblem> problems = cli::ProblemsInFile(bytes, script);
+    benchmark::DoNotOptimize(problems.data());
     return problems.size();
 }
 

@@ -1,48 +1,20 @@
 // check: the problems of a script, on the lines of the file as it stands.
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "cli/check_report.h"
 #include "cli/commands.h"
-#include "cli/lines_in_file.h"
-#include "script/problems.h"
+#include "cli/problems_in_file.h"
+#include "script/script_file_reading.h"
 
 namespace cli {
 
-namespace {
-
-// The file's bytes, for the places of its lines; nothing when it cannot be
-// read again (its lines are then taken to stand where the settings put them).
-std::string Bytes(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::vector<ReportedProblem> Reported(const std::string& fileName, const script::ReadScriptResult& script)
-{
-    const LinesInFile inFile(script.Settings, Bytes(fileName), script.UnkeptLines);
-    std::vector<ReportedProblem> reported;
-    for (script::Problem& problem : script::FindProblems(script.Settings))
-        reported.push_back({inFile(problem.Line), problem.Level, script::InfoOf(problem.Rule).id,
-                            problem.Setting->name, problem.Entry, std::move(problem.Message)});
-    for (const script::UnkeptLine& line : script.UnkeptLines)
-        reported.push_back({line.LineNumber, script::Severity::Warning, UnkeptLineRule.id, {},
-                            script::Problem::NoEntry,
-                            "this line is not one the settings hold: it is not checked, and saving the script "
-                            "would drop it"});
-    std::stable_sort(reported.begin(), reported.end(),
-                     [](const ReportedProblem& a, const ReportedProblem& b) { return a.line < b.line; });
-    return reported;
-}
-
-}  // namespace
-
 int RunCheck(const Invocation& invocation)
 {
-    const std::vector<ReportedProblem> problems = Reported(invocation.file, Read(invocation.file));
     const std::string& file = invocation.file;
+    // Read once: a pipe cannot be read again for the places of the lines.
+    const std::string bytes = OnFile(file, [&] { return script::ReadScriptBytes(file); });
+    const script::ReadScriptResult script = OnFile(file, [&] { return script::ParseSetupScript(bytes); });
+    const std::vector<ReportedProblem> problems = ProblemsInFile(bytes, script);
     switch (invocation.format) {
     case ProblemFormat::Text:
         PrintToStandardOutput(ProblemsAsText(file, problems));

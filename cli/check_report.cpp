@@ -112,13 +112,13 @@ std::string ProblemsAsText(const std::string& file, const std::vector<ReportedPr
 {
     std::string text;
     for (const ReportedProblem& p : problems) {
-        text += file;
+        text += Printable(file);
         text += ':';
         text += std::to_string(p.line);
         text += ": ";
         text += LevelName(p.level);
         text += ": ";
-        text += p.message;
+        text += Printable(p.message);
         text += '\n';
     }
     return text;
@@ -185,10 +185,10 @@ std::string ProblemsAsGithub(const std::string& file, const std::vector<Reported
     for (const ReportedProblem& p : problems) {
         text += "::";
         text += LevelName(p.level);
-        text += " file=" + CommandData(file, true);
+        text += " file=" + CommandData(Printable(file), true);
         text += ",line=" + std::to_string(p.line);
         text += ",title=" + CommandData(p.rule, true);
-        text += "::" + CommandData(p.message, false);
+        text += "::" + CommandData(Printable(p.message), false);
         text += '\n';
     }
     return text;

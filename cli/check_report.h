@@ -30,7 +30,8 @@ inline constexpr script::ProblemRuleInfo UnkeptLineRule = {
 // Every rule a report can name: the core's, then UnkeptLineRule.
 std::vector<script::ProblemRuleInfo> ReportRules();
 
-// "FILE:LINE: error: message" (or "warning"), one line each.
+// "FILE:LINE: error: message" (or "warning"), one line each. Here and in
+// the annotations a control character is written as \xHH, as `show` writes it.
 std::string ProblemsAsText(const std::string& file, const std::vector<ReportedProblem>& problems);
 
 // One JSON object: the file, the numbers of errors and warnings, and the

@@ -14,21 +14,6 @@ namespace cli {
 
 namespace {
 
-// Runs one step of the core on the named file: its errors carry the file's
-// name.
-template <typename Step>
-auto OnFile(const std::string& fileName, Step&& step)
-{
-    try {
-        return step();
-    } catch (const script::ScriptError& error) {
-        throw FileFailure(fileName, error.what());
-    } catch (const std::bad_alloc&) {
-        throw FileFailure(fileName, "Not enough memory");
-    }
-}
-
-
 // The writer leaves a former file whole when it fails, and refuses a
 // setting with a line break before it touches the file.
 void Write(const std::string& fileName, const script::SetupSettings& settings)

@@ -2,9 +2,11 @@
 // (diff.cpp).
 #pragma once
 
+#include <new>
 #include <string>
 
 #include "cli/command_line.h"
+#include "cli/failures.h"
 #include "script/script_reader.h"
 
 namespace cli {
@@ -24,6 +26,20 @@ int RunCheck(const Invocation& invocation);
 // Print what changes from OLD.zbrx to NEW.zbrx; the exit status: 0 when
 // they install the same, 1 when they differ. Its failures exit with 2.
 int RunDiff(const Invocation& invocation);
+
+// Runs one step of the core on the named file: its errors carry the file's
+// name (FileFailure).
+template <typename Step>
+auto OnFile(const std::string& fileName, Step&& step)
+{
+    try {
+        return step();
+    } catch (const script::ScriptError& error) {
+        throw FileFailure(fileName, error.what());
+    } catch (const std::bad_alloc&) {
+        throw FileFailure(fileName, "Not enough memory");
+    }
+}
 
 // The script and the lines it cannot hold; FileFailure when it cannot be read.
 script::ReadScriptResult Read(const std::string& fileName);

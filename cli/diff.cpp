@@ -74,15 +74,17 @@ std::string EntryInWords(const EntryChange& change)
     return {};
 }
 
+// One sentence a line, its control characters written as \xHH as `show`
+// writes them.
 std::string InWords(const script::SettingsDiff& diff, const std::vector<EntryChange>& others)
 {
     std::string text;
     for (const script::SettingChange& change : diff.Settings)
-        text += SettingInWords(change) + "\n";
+        text += Printable(SettingInWords(change)) + "\n";
     for (const EntryChange& change : diff.Entries)
-        text += EntryInWords(change) + "\n";
+        text += Printable(EntryInWords(change)) + "\n";
     for (const EntryChange& change : others)
-        text += EntryInWords(change) + "\n";
+        text += Printable(EntryInWords(change)) + "\n";
     return text;
 }
 

@@ -133,7 +133,8 @@ Exit status:
      a flag value other than 1/0, true/false, on/off
   3  (check) the script has at least one error; warnings alone give 0
   diff, as diff(1): 0 when the scripts install the same, 1 when they differ,
-  2 on any trouble (a usage error, a file that cannot be read)
+  2 on any trouble (a usage error, a file that cannot be read); unlike the
+  other commands, 1 is no failure here, and a file error gives 2
 
 Examples:
   Bump the version of a committed script:

@@ -61,7 +61,9 @@ std::vector<WrittenLine> WrittenLines(const script::SetupSettings& settings)
     return lines;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view bytes)
+}  // namespace
+
+std::vector<std::string_view> FileLines(std::string_view bytes)
 {
     std::vector<std::string_view> lines;
     while (!bytes.empty()) {
@@ -77,13 +79,11 @@ std::vector<std::string_view> SplitLines(std::string_view bytes)
     return lines;
 }
 
-}  // namespace
-
 LinesInFile::LinesInFile(const script::SetupSettings& settings, std::string_view bytes,
                          const std::vector<script::UnkeptLine>& unkept)
 {
     const std::vector<WrittenLine> written = WrittenLines(settings);
-    const std::vector<std::string_view> file = SplitLines(bytes);
+    const std::vector<std::string_view> file = FileLines(bytes);
     if (unkept.empty() && file.size() == written.size())
         return;
 

@@ -12,6 +12,10 @@
 
 namespace cli {
 
+// The lines of the bytes, each without its LF or CR LF; a last line without
+// an end counts.
+std::vector<std::string_view> FileLines(std::string_view bytes);
+
 class LinesInFile {
 public:
     // `bytes` is the file as it stands, `unkept` the lines of it that the

@@ -122,9 +122,20 @@ void ForEachMacroName(std::string_view text, Found&& found)
     }
 }
 
-// The names a %NAME% may take: the macros the script defines and those its
-// own fixed lines use (such as %VER%), and the engine's folder constants, as
-// the install path's choices name them in angle brackets.
+// The names a %NAME% may take, taken from the system's own texts:
+// - the macros the script's fixed lines define or use: PRODUCTSHORTNAME,
+//   VERSION, INSTALLPATH, SHORTCUTSFOLDER, PRODUCTFULLNAME, SHORTCUTSGROUP,
+//   INSTALLPATHKEY, UNINSTALLKEY, and VER, which the [REGISTRY] lines use;
+// - the engine's folder constants, as the install path's choices name them
+//   in angle brackets: AppData, CommonDesktop, CommonFavorites, CommonFiles,
+//   CommonPrograms, CommonStartMenu, CommonStartup, CommonTemplates, Desktop,
+//   Favorites, Fonts, Documents, ProgramFiles, Programs, QuickLaunch, SentTo,
+//   StartMenu, StartUp, System, Temp, Template, Windows. The link folders
+//   the shortcut entries' forms put first (<Desktop>, <QuickLaunch>,
+//   <SentTo>, and <Programs> through SHORTCUTSFOLDER) are among them.
+// Names are compared as written, case and all. Whether the engine takes a
+// folder constant between percent signs as well is not known, so it is let
+// pass; any other name is only a warning, as the engine may know more.
 const std::unordered_set<std::string_view>& KnownNames()
 {
     static const std::unordered_set<std::string_view> names = [] {

@@ -256,6 +256,125 @@ private slots:
         QVERIFY(github.out.contains("%25INSTALLPATH%25\\tool.exe is not installed"));
     }
 
+    // An entry that named a file when the script was saved, and names
+    // nothing now, says that the script holds it as a file line; one saved
+    // as a folder line does not.
+    void entryKeptAsFileLineSaysSo()
+    {
+        const QString file = dir_.filePath("data/vanishing.dll");
+        WriteAll(file, "x");
+        SetupSettings s;
+        s.FileEntries = {file.toStdString(), "gone"};
+        script::WriteSetupScript(dir_.filePath("kept.zbrx").toStdString(), s);
+        QVERIFY(QFile::remove(file));
+        const QList<QByteArray> lines = ScriptLines(ReadAll(dir_.filePath("kept.zbrx")));
+        const QByteArray fileLine = QFileInfo(file).path().toUtf8() + ",0,vanishing.dll,,,";
+        QVERIFY(lines.contains(fileLine));
+
+        const Outcome run = Run({"check", "kept.zbrx"}, dir_.path());
+        QCOMPARE(run.exitCode, 3);
+        const QByteArray notFound = ": error: Files or folder in the setup, entry ";
+        QCOMPARE(run.out,
+                 "kept.zbrx:" + QByteArray::number(lines.indexOf(fileLine) + 1) + notFound + "1 \"" + file.toUtf8() +
+                     "\": Not found: this entry will be written as a folder line; the script holds it as a file line\n"
+                     "kept.zbrx:" + QByteArray::number(lines.indexOf("gone,1,*.*,,%INSTALLPATH%\\gone") + 1) +
+                     notFound + "2 \"gone\": Not found: this entry will be written as a folder line\n");
+    }
+
+    // A script read from a pipe, which can be read once only, has its
+    // problems on the same lines as the file; and control characters in a
+    // message are written as \xHH, as show writes them, not sent to the
+    // terminal.
+    void pipeAndControlCharacters()
+    {
+        HandEdited("piped.zbrx");
+        const Outcome fromFile = Run({"check", "piped.zbrx"}, dir_.path());
+        QProcess process;
+        process.setProgram(QStringLiteral(ZEBRIX_SCRIPT_PROGRAM));
+        process.setArguments({"check", "/dev/stdin"});
+        process.setWorkingDirectory(dir_.path());
+        process.setStandardInputFile(dir_.filePath("piped.zbrx"));
+        // A file as standard input is no pipe: feed it through one.
+        process.setStandardInputFile(QString());
+        process.start();
+        QVERIFY(process.waitForStarted());
+        process.write(ReadAll(dir_.filePath("piped.zbrx")));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 3);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray(fromFile.out).replace("piped.zbrx:", "/dev/stdin:"));
+
+        SetupSettings s;
+        s.ProductShortName = "My\x1b[2JSetup";
+        script::WriteSetupScript(dir_.filePath("escape.zbrx").toStdString(), s);
+        for (const char* format : {"text", "github"}) {
+            const Outcome run = Run({"check", "escape.zbrx", "--format", format}, dir_.path());
+            QCOMPARE(run.exitCode, 3);
+            QVERIFY2(run.out.contains("\"My\\x1b[2JSetup\" holds the control character \\x1b"), run.out.constData());
+            QVERIFY(!run.out.contains('\x1b'));
+        }
+    }
+
+    // The pipeline steps of the README, run as written where the script is:
+    // the annotations and the SARIF file name the script's lines, and the
+    // step fails on an error and passes without one.
+    void readmePipelineSteps()
+    {
+        QFile readme(QStringLiteral(README_FILE));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QByteArray text = readme.readAll();
+        const qsizetype section = text.indexOf("### Checking a script");
+        QVERIFY(section >= 0);
+        const QByteArray steps = text.mid(section, text.indexOf("\n### ", section + 1) - section);
+        QStringList commands;
+        const QRegularExpression run("^ +(?:- )?run: (.*)$", QRegularExpression::MultilineOption);
+        for (auto it = run.globalMatch(QString::fromUtf8(steps)); it.hasNext();)
+            commands << it.next().captured(1);
+        QCOMPARE(commands.size(), 2);
+
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkpath("installer"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", QFileInfo(QStringLiteral(ZEBRIX_SCRIPT_PROGRAM)).absolutePath() + ":" +
+                                       environment.value("PATH"));
+        const auto step = [&](const QString& command) {
+            QProcess shell;
+            shell.setProcessEnvironment(environment);
+            shell.setWorkingDirectory(work.path());
+            shell.start("/bin/sh", {"-c", command});
+            shell.waitForFinished(120000);
+            return Outcome{shell.exitCode(), shell.readAllStandardOutput(), shell.readAllStandardError()};
+        };
+        for (const bool broken : {true, false}) {
+            SetupSettings s;
+            if (broken)
+                s.ProductShortName = "a/b";
+            script::WriteSetupScript(work.filePath("installer/setup.zbrx").toStdString(), s);
+            QFile::remove(work.filePath("setup.sarif"));
+
+            const Outcome annotations = step(commands[0]);
+            QCOMPARE(annotations.err, QByteArray());
+            QCOMPARE(annotations.exitCode, broken ? 3 : 0);
+            QCOMPARE(annotations.out, QByteArray(broken ? "::error file=installer/setup.zbrx,line=2,title=short-name::"
+                                                          "PRODUCTSHORTNAME \"a/b\" holds \"/\", which cannot stand "
+                                                          "in a folder name\n"
+                                                        : ""));
+
+            const Outcome sarif = step(commands[1]);
+            QCOMPARE(sarif.exitCode, broken ? 3 : 0);
+            const QJsonArray results =
+                ParsedObject(ReadAll(work.filePath("setup.sarif")))["runs"].toArray()[0].toObject()["results"].toArray();
+            QCOMPARE(results.size(), broken ? 1 : 0);
+            if (broken) {
+                const QJsonObject location =
+                    results[0].toObject()["locations"].toArray()[0].toObject()["physicalLocation"].toObject();
+                QCOMPARE(location["artifactLocation"].toObject()["uri"].toString(), "installer/setup.zbrx");
+                QCOMPARE(location["region"].toObject()["startLine"].toInt(), 2);
+            }
+        }
+    }
+
     // An absolute file name is a file: URI in SARIF.
     void absoluteFileIsAFileUri()
     {

@@ -154,6 +154,18 @@ private slots:
         QCOMPARE(Diff({"new.zbrx", "new.zbrx"}, dir_.path()).exitCode, 0);
     }
 
+    // A control character in a changed text is written as \xHH, as show
+    // writes it, and never reaches the terminal as it is.
+    void controlCharactersAreEscaped()
+    {
+        Save("old.zbrx", [](SetupSettings& s) { s.ShortcutsGroup = "Tools\x1b[31m"; });
+        Save("new.zbrx", [](SetupSettings& s) { s.ExecuteEntries.push_back("\x1b]0;title\x07"); });
+        const Outcome run = Diff({"old.zbrx", "new.zbrx"}, dir_.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray("ShortcutsGroup changed from \"Tools\\x1b[31m\" to \"%PRODUCTSHORTNAME%\"\n"
+                                     "Added to ExecuteEntries: \"\\x1b]0;title\\x07\"\n"));
+    }
+
     // Any trouble exits with 2, as diff(1) does.
     void troubleExitsWithTwo_data()
     {
@@ -199,8 +211,17 @@ private slots:
         QCOMPARE(gitRun({"init", "-q"}).exitCode, 0);
         QCOMPARE(gitRun({"config", "user.email", "test@example.org"}).exitCode, 0);
         QCOMPARE(gitRun({"config", "user.name", "Test"}).exitCode, 0);
-        WriteAll(repository.filePath(".gitattributes"), "*.zbrx diff=zbrx\n");
-        QCOMPARE(gitRun({"config", "diff.zbrx.textconv", "zebrix-script show"}).exitCode, 0);
+        // The two set-up lines as the README gives them.
+        QFile readme(QStringLiteral(README_FILE));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QByteArray text = readme.readAll();
+        for (const QByteArray& line : {QByteArray("    echo '*.zbrx diff=zbrx' >> .gitattributes\n"),
+                                       QByteArray("    git config diff.zbrx.textconv \"zebrix-script show\"\n")}) {
+            QVERIFY2(text.contains(line), line.constData());
+            const Outcome setUp = Run("/bin/sh", {"-c", QString::fromUtf8(line.trimmed())}, folder, bin);
+            QCOMPARE(setUp.exitCode, 0);
+        }
+        QCOMPARE(ReadAll(repository.filePath(".gitattributes")), QByteArray("*.zbrx diff=zbrx\n"));
         SetupSettings s;
         script::WriteSetupScript(repository.filePath("setup.zbrx").toStdString(), s);
         QCOMPARE(gitRun({"add", "."}).exitCode, 0);
@@ -220,9 +241,6 @@ private slots:
         QVERIFY2(log.out.contains("\n+ProductVersion=1.1\n"), log.out.constData());
 
         // The command as the README gives it, read from there.
-        QFile readme(QStringLiteral(README_FILE));
-        QVERIFY(readme.open(QIODevice::ReadOnly));
-        const QByteArray text = readme.readAll();
         const QByteArray start = "    git config diff.zbrx.command '";
         const qsizetype at = text.indexOf(start);
         QVERIFY(at >= 0);

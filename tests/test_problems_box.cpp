@@ -2,6 +2,7 @@
 // there takes the focus to its setting or selects its entry; by the real box
 // and keys too. Nothing else of the window changes, and Save script asks
 // nothing more.
+#include <QAccessible>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -181,6 +182,41 @@ private slots:
         QVERIFY(shown);
         QVERIFY(WindowState(form) == before);
         QCOMPARE(Focused(form), form.Edit4);
+    }
+
+    // In the real box a files-list entry's problem chosen by keys selects
+    // that entry alone, where two were selected; every control of the box
+    // that takes the focus has a name and a description for a screen reader.
+    void theRealBoxSelectsAnEntryByKeys()
+    {
+        TForm1 form;
+        {
+            DialogScript dialogs;
+            Prepare(form, dialogs);
+        }
+        QCOMPARE(SelectedRows(form.ListBox1), (QList<int>{0, 2}));
+        QStringList unnamed;
+        int focusable = 0;
+        WhenModalDialogShows([&](QWidget* modal) {
+            for (QWidget* w : modal->findChildren<QWidget*>()) {
+                if (w->focusPolicy() == Qt::NoFocus || !w->isVisible())
+                    continue;
+                ++focusable;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+                if (!accessible || accessible->text(QAccessible::Name).isEmpty() ||
+                    accessible->text(QAccessible::Description).isEmpty())
+                    unnamed << w->objectName();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(form.Edit1, Qt::Key_F7);
+        QCOMPARE(unnamed, QStringList{});
+        QCOMPARE(focusable, 3);  // the list, Go to, Close
+        QCOMPARE(Focused(form), form.ListBox1);
+        QCOMPARE(SelectedRows(form.ListBox1), QList<int>{1});
+        QCOMPARE(form.ListBox1->currentRow(), 1);
     }
 
     // Save script with problems in the setup asks for the file name only and

@@ -53,6 +53,8 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
     auto* list = new QListWidget(&box);
     list->setObjectName(QStringLiteral("ProblemsList"));
     list->setAccessibleName(QStringLiteral("Problems"));
+    list->setAccessibleDescription(
+        QStringLiteral("Problems the installer engine would meet; Enter goes to the chosen one's setting"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setWordWrap(true);
     summary->setBuddy(list);
@@ -72,6 +74,7 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
     if (!problems.empty()) {
         goTo = buttons->addButton(QStringLiteral("&Go to"), QDialogButtonBox::AcceptRole);
         goTo->setObjectName(QStringLiteral("ProblemsGoTo"));
+        goTo->setAccessibleDescription(QStringLiteral("Puts the focus on the chosen problem's setting or entry"));
         goTo->setDefault(true);
         list->setCurrentRow(0);
     } else {
@@ -79,6 +82,7 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
         buttons->button(QDialogButtonBox::Close)->setDefault(true);
     }
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("ProblemsClose"));
+    buttons->button(QDialogButtonBox::Close)->setAccessibleDescription(QStringLiteral("Closes the box"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &box, &QDialog::accept);
