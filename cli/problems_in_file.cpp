@@ -10,13 +10,13 @@ namespace cli {
 namespace {
 
 // Whether the file holds a files-list entry that names nothing as a file
-// line (it named a file when the script was saved): the next save turns it
-// into a folder line.
+// line, "FOLDER,0,NAME,,," (it named a file when the script was saved): the
+// next save turns it into a folder line.
 bool KeptAsFileLine(std::string_view line, const std::string& entry)
 {
     std::string folderLine = entry + ",1,*.*,,%INSTALLPATH%\\";
     folderLine += script::ExtractLastPathSegment(entry);
-    return !line.empty() && line != folderLine;
+    return line.ends_with(",,,") && line != folderLine;
 }
 
 }  // namespace
