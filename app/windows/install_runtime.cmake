@@ -1,0 +1,79 @@
+# Run at install time (app/windows/windows.cmake): puts into the
+# program folder Qt's plugins and every DLL that the programs and plugins
+# load which Windows does not supply, found by following their import
+# tables with MinGW's objdump. A DLL that is neither in the given folders
+# nor one of Windows' own (MinGW has an import library for each of those)
+# stops the install.
+# Set by the caller:
+#   GUI_ZEBRIX_PROGRAMS             programs that load DLLs from the top of
+#                                   the folder
+#   GUI_ZEBRIX_STANDALONE_PROGRAMS  programs that must load none but
+#                                   Windows' own
+#   GUI_ZEBRIX_PLUGINS              Qt plugins as TYPE=PATH, installed into
+#                                   the folder TYPE
+#   GUI_ZEBRIX_DLL_FOLDERS          where the DLLs are
+#   GUI_ZEBRIX_WINDOWS_IMPORT_LIBS  MinGW's import libraries of Windows' DLLs
+#   GUI_ZEBRIX_OBJDUMP, GUI_ZEBRIX_STRIP
+set(folder "${CMAKE_INSTALL_PREFIX}")
+set(installed "")
+
+set(plugin_files "")
+foreach(plugin IN LISTS GUI_ZEBRIX_PLUGINS)
+  string(REGEX MATCH "^([^=]+)=(.+)$" pair "${plugin}")
+  file(INSTALL "${CMAKE_MATCH_2}" DESTINATION "${folder}/${CMAKE_MATCH_1}")
+  get_filename_component(name "${CMAKE_MATCH_2}" NAME)
+  list(APPEND installed "${CMAKE_MATCH_1}/${name}")
+  list(APPEND plugin_files "${CMAKE_MATCH_2}")
+endforeach()
+
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM "windows+pe")
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL "objdump")
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${GUI_ZEBRIX_OBJDUMP}")
+
+# dlls_of(VAR EXECUTABLES... [MODULES...]): the DLLs that the executables
+# and modules load, directly or not, and Windows does not supply.
+function(dlls_of var)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXECUTABLES;MODULES")
+  file(GET_RUNTIME_DEPENDENCIES
+    EXECUTABLES ${arg_EXECUTABLES}
+    MODULES ${arg_MODULES}
+    DIRECTORIES ${GUI_ZEBRIX_DLL_FOLDERS}
+    RESOLVED_DEPENDENCIES_VAR found
+    UNRESOLVED_DEPENDENCIES_VAR unresolved
+    CONFLICTING_DEPENDENCIES_PREFIX conflicting)
+  if(conflicting_FILENAMES)
+    message(FATAL_ERROR "DLLs found in more than one folder: ${conflicting_FILENAMES}")
+  endif()
+  foreach(dll IN LISTS unresolved)
+    string(TOLOWER "${dll}" name)
+    string(REGEX REPLACE "\\.dll$" "" name "${name}")
+    if(NOT EXISTS "${GUI_ZEBRIX_WINDOWS_IMPORT_LIBS}/lib${name}.a")
+      message(FATAL_ERROR "${dll} is needed, but it is neither in "
+        "${GUI_ZEBRIX_DLL_FOLDERS} nor one of Windows' own DLLs")
+    endif()
+  endforeach()
+  set(${var} "${found}" PARENT_SCOPE)
+endfunction()
+
+foreach(program IN LISTS GUI_ZEBRIX_STANDALONE_PROGRAMS)
+  dlls_of(dlls EXECUTABLES "${program}")
+  if(dlls)
+    message(FATAL_ERROR "${program} must load none but Windows' own DLLs, but loads ${dlls}")
+  endif()
+endforeach()
+
+if(GUI_ZEBRIX_PROGRAMS)
+  dlls_of(dlls EXECUTABLES ${GUI_ZEBRIX_PROGRAMS} MODULES ${plugin_files})
+  foreach(dll IN LISTS dlls)
+    file(INSTALL "${dll}" DESTINATION "${folder}")
+    get_filename_component(name "${dll}" NAME)
+    list(APPEND installed "${name}")
+  endforeach()
+endif()
+
+if(CMAKE_INSTALL_DO_STRIP)
+  foreach(file IN LISTS installed)
+    execute_process(COMMAND "${GUI_ZEBRIX_STRIP}" --strip-unneeded "$ENV{DESTDIR}${folder}/${file}"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()
