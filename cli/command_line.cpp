@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "cli/failures.h"
 
@@ -65,6 +66,22 @@ Invocation ParseCommandLine(std::vector<std::string> arguments)
     show->add_option("IN.zbrx", invocation.file)->required();
     show->add_flag("--json", invocation.json);
 
+    CLI::App* check = command("check");
+    check->add_option("IN.zbrx", invocation.file)->required();
+    const std::vector<std::pair<std::string, ProblemFormat>> formats = {{"text", ProblemFormat::Text},
+                                                                        {"json", ProblemFormat::Json},
+                                                                        {"sarif", ProblemFormat::Sarif},
+                                                                        {"github", ProblemFormat::Github}};
+    std::string format = "text";
+    check->add_option("--format", format)
+        ->type_name("FORMAT")
+        ->check(CLI::IsMember({"text", "json", "sarif", "github"}));
+
+    CLI::App* diff = command("diff");
+    diff->add_option("OLD.zbrx", invocation.file)->required();
+    diff->add_option("NEW.zbrx", invocation.newFile)->required();
+    diff->add_flag("--json", invocation.json);
+
     // CLI11 takes the arguments last first.
     std::reverse(arguments.begin(), arguments.end());
     try {
@@ -81,7 +98,14 @@ Invocation ParseCommandLine(std::vector<std::string> arguments)
         throw UsageError(error.what());
     }
 
-    invocation.verb = create->parsed() ? Verb::New : edit->parsed() ? Verb::Edit : Verb::Show;
+    invocation.verb = create->parsed() ? Verb::New
+                      : edit->parsed() ? Verb::Edit
+                      : show->parsed() ? Verb::Show
+                      : check->parsed() ? Verb::Check
+                                        : Verb::Diff;
+    for (const auto& [name, value] : formats)
+        if (name == format)
+            invocation.format = value;
     return invocation;
 }
 

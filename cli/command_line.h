@@ -9,15 +9,20 @@
 
 namespace cli {
 
-enum class Verb { Help, Version, New, Edit, Show };
+enum class Verb { Help, Version, New, Edit, Show, Check, Diff };
+
+// How check prints the problems.
+enum class ProblemFormat { Text, Json, Sarif, Github };
 
 struct Invocation {
     Verb verb = Verb::Help;
-    std::string file;                   // OUT.zbrx of new, IN.zbrx of edit and show
+    std::string file;                   // OUT.zbrx of new, IN.zbrx of edit, show and check, OLD.zbrx of diff
+    std::string newFile;                // NEW.zbrx of diff
     std::optional<std::string> output;  // -o of edit
     bool dropUnkept = false;            // --drop-unkept of edit
     bool recheckFiles = false;          // --recheck-files of edit
-    bool json = false;                  // --json of show
+    bool json = false;                  // --json of show and diff
+    ProblemFormat format = ProblemFormat::Text;  // --format of check
     std::vector<Change> changes;        // of new and edit, in the order given
 };
 

@@ -14,26 +14,6 @@ namespace cli {
 
 namespace {
 
-// Runs one step of the core on the named file: its errors carry the file's
-// name.
-template <typename Step>
-auto OnFile(const std::string& fileName, Step&& step)
-{
-    try {
-        return step();
-    } catch (const script::ScriptError& error) {
-        throw FileFailure(fileName, error.what());
-    } catch (const std::bad_alloc&) {
-        throw FileFailure(fileName, "Not enough memory");
-    }
-}
-
-// The script and the lines it cannot hold.
-script::ReadScriptResult Read(const std::string& fileName)
-{
-    return OnFile(fileName, [&] { return script::ReadSetupScript(fileName); });
-}
-
 // The writer leaves a former file whole when it fails, and refuses a
 // setting with a line break before it touches the file. The [FILES] entries
 // whose forms are known keep them; the others are judged on disk.
@@ -65,13 +45,18 @@ void ListUnkeptLines(const std::string& fileName, const std::vector<script::Unke
     }
 }
 
+}  // namespace
+
+script::ReadScriptResult Read(const std::string& fileName)
+{
+    return OnFile(fileName, [&] { return script::ReadSetupScript(fileName); });
+}
+
 void PrintToStandardOutput(const std::string& text)
 {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
         throw FileFailure("standard output", script::InOutErrorText(errno));
 }
-
-}  // namespace
 
 void RunNew(Invocation&& invocation)
 {

@@ -8,6 +8,8 @@ std::string_view HelpText()
   or:  zebrix-script edit IN.zbrx [-o OUT.zbrx] [--drop-unkept] [--recheck-files]
                           [CHANGES...]
   or:  zebrix-script show IN.zbrx [--json]
+  or:  zebrix-script check IN.zbrx [--format text|json|sarif|github]
+  or:  zebrix-script diff OLD.zbrx NEW.zbrx [--json]
   or:  zebrix-script --help | --version
 Make, change and print ZEBRIX setup scripts (.zbrx) without the window, for
 build pipelines. A script written here is, byte for byte, the script that
@@ -20,6 +22,10 @@ Commands:
                      read, change, write (in place unless -o)
   show IN.zbrx [--json]
                      print the settings
+  check IN.zbrx [--format FORMAT]
+                     print the problems the installer engine would meet
+  diff OLD.zbrx NEW.zbrx [--json]
+                     print what changes for the person who installs
 
 Changes:
   --set NAME=VALUE   a text or a flag, NAME as in SetupSettings:
@@ -55,7 +61,9 @@ Options:
   --drop-unkept      (edit) write even though lines of IN.zbrx cannot be kept
   --recheck-files    (edit) judge every FileEntries entry on disk again, as
                      if it had just been added
-  --json             (show) print one JSON object instead of NAME=VALUE lines
+  --json             (show) print one JSON object instead of NAME=VALUE lines;
+                     (diff) print one JSON object instead of sentences
+  --format FORMAT    (check) text (the default), json, sarif or github
   -h, --help         print this help and exit
   --version          print the version and exit
   @FILE              read arguments from FILE, one per line, byte for byte
@@ -75,6 +83,37 @@ Output of show:
   escapes; a text that is not valid UTF-8 is written with \u escapes of its
   bytes as Latin-1 (the byte 0xE9 as \u00e9).
 
+Problems found by check:
+  errors: the product's short name empty, or with a character no folder
+  name takes (< > : " / \ | ? * or a control character), or a device name
+  such as CON; Add URL on and the web address not an http:// or https://
+  address; the LicenseAgreement or Readme page on and its file missing; a
+  FileEntries entry that names nothing on disk (looked up as when the script
+  is written); two entries that install to the same name in the same place
+  (FileEntries by the name they install under %INSTALLPATH%, shortcuts by
+  their link, associations by their extension); a shortcut, an execute entry
+  or an association whose program under %INSTALLPATH% no FileEntries entry
+  installs (uninstall.exe is the engine's own).
+  warnings: the short name ending with a space or a dot; the version empty or
+  not numbers separated by dots; an entry listed twice; a %NAME% that is
+  neither a macro of the script nor a folder constant such as ProgramFiles;
+  a line that the settings do not hold (see below), which is not checked.
+  text prints FILE:LINE: error: MESSAGE (or warning), one per line; json one
+  object with the file, the numbers of errors and warnings, and the problems
+  (line, severity, rule, setting, index from 0 for a list entry, message);
+  sarif a SARIF 2.1.0 log for code-scanning services; github one workflow
+  annotation per problem (::error file=FILE,line=LINE,title=RULE::MESSAGE).
+  LINE is the problem's line in IN.zbrx.
+
+Output of diff:
+  One sentence per change: a text setting changed from its old value to its
+  new one, a page or option switched, an entry added to or removed from a
+  list, and in ExecuteEntries, whose commands run in their order, an entry
+  moved; lines the settings do not hold, added or removed. With --json, one
+  object: same, settings (name, old, new), entries (list, change, entry,
+  oldIndex, newIndex, from 0) and otherLines (change, line, oldLine,
+  newLine).
+
 Files, pipes and devices:
   IN.zbrx, OUT.zbrx and FILE may be pipes or devices (/dev/stdin,
   /dev/stdout), read or written as the bytes come; a pipe that no process
@@ -92,7 +131,8 @@ Lines not kept:
   would be written changed; any other value is not kept and the flag keeps
   its default. A UTF-8 byte-order mark at the start is read past and not
   written again. edit lists each such line on standard error and fails
-  unless --drop-unkept is given; show lists them and goes on.
+  unless --drop-unkept is given; show lists them and goes on; check reports
+  each as a warning; diff compares them as lines.
 
 Exit status:
   0  done
@@ -102,6 +142,10 @@ Exit status:
      left as it was
   2  a usage error: an unknown option, command, NAME or LIST, a missing '=',
      a flag value other than 1/0, true/false, on/off
+  3  (check) the script has at least one error; warnings alone give 0
+  diff, as diff(1): 0 when the scripts install the same, 1 when they differ,
+  2 on any trouble (a usage error, a file that cannot be read); unlike the
+  other commands, 1 is no failure here, and a file error gives 2
 
 Examples:
   Bump the version of a committed script:
@@ -117,6 +161,13 @@ Examples:
 
   The version a script carries:
     zebrix-script show setup.zbrx --json | jq -r .ProductVersion
+
+  Fail a build on a broken setup, with the problems as annotations:
+    zebrix-script check installer/setup.zbrx --format github
+
+  What the next release changes for the person who installs:
+    git show v1.0:installer/setup.zbrx > old.zbrx
+    zebrix-script diff old.zbrx installer/setup.zbrx
 )";
 }
 

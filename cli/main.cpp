@@ -1,6 +1,8 @@
 // zebrix-script: setup scripts from the command line. The exit status is 0
 // when the command was done, 1 when a file could not be read or written (or
-// is not a script), 2 for a command line that is not the interface.
+// is not a script), 2 for a command line that is not the interface; check
+// exits with 3 when the script has an error, and diff as diff(1) does: 1
+// when the scripts differ, 2 for any failure.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -43,8 +45,10 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
     using namespace cli;
+    Verb verb = Verb::Help;
     try {
         Invocation invocation = ParseCommandLine(ExpandResponseFiles(argc, argv));
+        verb = invocation.verb;
         switch (invocation.verb) {
         case Verb::Help:
             return Print(HelpText());
@@ -59,6 +63,10 @@ int main(int argc, char** argv)
         case Verb::Show:
             RunShow(invocation);
             break;
+        case Verb::Check:
+            return RunCheck(invocation);
+        case Verb::Diff:
+            return RunDiff(invocation);
         }
         return 0;
     } catch (const UsageError& error) {
@@ -67,6 +75,6 @@ int main(int argc, char** argv)
         return 2;
     } catch (const std::exception& error) {
         Say(error.what());
-        return 1;
+        return verb == Verb::Diff ? 2 : 1;
     }
 }

@@ -22,6 +22,8 @@ bool IsUtf8(const std::string& text)
     }
 }
 
+}  // namespace
+
 // The text as UTF-8: unchanged when it is UTF-8 already, else read as Latin-1.
 std::string AsUtf8(const std::string& text)
 {
@@ -40,10 +42,6 @@ std::string AsUtf8(const std::string& text)
     return utf8;
 }
 
-// The text with each control character written as \xHH, so that printing
-// it cannot drive the terminal: the bytes 0x00 to 0x1F and 0x7F, and the
-// C1 controls U+0080 to U+009F as UTF-8 (0xC2 0x80 to 0xC2 0x9F). Every
-// other byte stands as it is, a backslash too.
 std::string Printable(std::string_view text)
 {
     static constexpr char Hex[] = "0123456789abcdef";
@@ -69,8 +67,6 @@ std::string Printable(std::string_view text)
     }
     return printable;
 }
-
-}  // namespace
 
 std::string SettingsAsText(const script::SetupSettings& settings)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "script/setup_settings.h"
 
@@ -18,5 +19,15 @@ std::string SettingsAsText(const script::SetupSettings& settings);
 // as Latin-1, so that each of its bytes from 0x80 up becomes \u0080 to
 // \u00ff. Ended by LF.
 std::string SettingsAsJson(const script::SetupSettings& settings);
+
+// The text as UTF-8, for JSON: unchanged when it is UTF-8 already, else read
+// as Latin-1.
+std::string AsUtf8(const std::string& text);
+
+// The text with each control character written as \xHH, so that printing
+// it cannot drive the terminal: the bytes 0x00 to 0x1F and 0x7F, and the
+// C1 controls U+0080 to U+009F as UTF-8 (0xC2 0x80 to 0xC2 0x9F). Every
+// other byte stands as it is, a backslash too.
+std::string Printable(std::string_view text);
 
 }  // namespace cli

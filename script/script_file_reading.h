@@ -1,10 +1,11 @@
-// Opening a file to read it without waiting on it.
+// Opening a file to read it without waiting on it; a script file's bytes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace script {
 
@@ -31,5 +32,10 @@ private:
     bool pipeChecked_ = true;  // false: a pipe whose writer is not yet known
     std::optional<std::uint64_t> size_;
 };
+
+// The bytes of a script file as ReadSetupScript reads them, with the same
+// failures (script_reader.cpp), for a caller that needs them beside the
+// settings: read them once, then ParseSetupScript.
+std::string ReadScriptBytes(const std::filesystem::path& fileName);
 
 }  // namespace script

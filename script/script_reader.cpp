@@ -40,43 +40,6 @@ std::size_t LineNumberAt(std::string_view bytes, std::size_t offset)
     throw ScriptFormatError(lineNumber, "the line is longer than 16 MiB");
 }
 
-// The whole file. A NUL byte or an overlong line stops the reading at once,
-// so a large binary file is not read to its end. A file cut short is
-// refused: every line of a script ends with a line end, and a save in
-// place that did not finish leaves its mark at the start.
-std::string ReadWholeFile(const std::filesystem::path& fileName)
-{
-    FileToRead file(fileName);
-    std::string bytes;
-    if (const auto size = file.Size(); size && *size > 0)
-        bytes.reserve(std::size_t(*size) + 1);
-    constexpr std::size_t Chunk = 1 << 20;
-    std::size_t lineStart = 0;  // offset of the line the last chunk ended in
-    for (;;) {
-        const std::size_t done = bytes.size();
-        bytes.resize(done + Chunk);
-        const std::size_t got = file.Read(bytes.data() + done, Chunk);
-        bytes.resize(done + got);
-        if (got == 0)
-            break;
-
-        const std::string_view fresh(bytes.data() + done, got);
-        if (const auto nul = fresh.find('\0'); nul != npos)
-            BinaryFile(bytes, done + nul);
-        if (const auto lastEnd = fresh.rfind('\n'); lastEnd != npos)
-            lineStart = done + lastEnd + 1;
-        if (bytes.size() - lineStart > MaxScriptLineLength + 1)  // + 1: a CR before the LF
-            LineTooLong(LineNumberAt(bytes, lineStart));
-    }
-    if (std::string_view(bytes).starts_with(UnfinishedMark))
-        throw ScriptFormatError(1, "a save to this file did not finish, so the script in it is incomplete");
-    if (WithoutByteOrderMark(bytes).starts_with("[MACROSES]") && bytes.back() != '\n')
-        throw ScriptFormatError(LineNumberAt(bytes, bytes.size()),
-                                "the last line has no line end, so the file may have been cut short "
-                                "(if it is whole, end its last line)");
-    return bytes;
-}
-
 // Splits the bytes at LF, dropping a CR before it; a last line without an
 // end counts, and a CR ending the file is taken as the start of its CR LF.
 std::vector<std::string_view> SplitLines(std::string_view bytes)
@@ -633,9 +596,46 @@ ReadScriptViews ParseSetupScriptViews(std::string bytes)
     return result;
 }
 
+// A NUL byte or an overlong line stops the reading at once, so a large
+// binary file is not read to its end. A file cut short is refused: every
+// line of a script ends with a line end, and a save in place that did not
+// finish leaves its mark at the start.
+std::string ReadScriptBytes(const std::filesystem::path& fileName)
+{
+    FileToRead file(fileName);
+    std::string bytes;
+    if (const auto size = file.Size(); size && *size > 0)
+        bytes.reserve(std::size_t(*size) + 1);
+    constexpr std::size_t Chunk = 1 << 20;
+    std::size_t lineStart = 0;  // offset of the line the last chunk ended in
+    for (;;) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + Chunk);
+        const std::size_t got = file.Read(bytes.data() + done, Chunk);
+        bytes.resize(done + got);
+        if (got == 0)
+            break;
+
+        const std::string_view fresh(bytes.data() + done, got);
+        if (const auto nul = fresh.find('\0'); nul != npos)
+            BinaryFile(bytes, done + nul);
+        if (const auto lastEnd = fresh.rfind('\n'); lastEnd != npos)
+            lineStart = done + lastEnd + 1;
+        if (bytes.size() - lineStart > MaxScriptLineLength + 1)  // + 1: a CR before the LF
+            LineTooLong(LineNumberAt(bytes, lineStart));
+    }
+    if (std::string_view(bytes).starts_with(UnfinishedMark))
+        throw ScriptFormatError(1, "a save to this file did not finish, so the script in it is incomplete");
+    if (WithoutByteOrderMark(bytes).starts_with("[MACROSES]") && bytes.back() != '\n')
+        throw ScriptFormatError(LineNumberAt(bytes, bytes.size()),
+                                "the last line has no line end, so the file may have been cut short "
+                                "(if it is whole, end its last line)");
+    return bytes;
+}
+
 ReadScriptViews ReadSetupScriptViews(const std::filesystem::path& fileName)
 {
-    return ParseSetupScriptViews(ReadWholeFile(fileName));
+    return ParseSetupScriptViews(ReadScriptBytes(fileName));
 }
 
 ReadScriptResult ParseSetupScript(std::string_view bytes)

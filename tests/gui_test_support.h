@@ -40,6 +40,18 @@ struct InputBoxAnswer {
     QString text;            // the field's text on OK
 };
 
+// What a person does in the problems box: choose the problem on a row, or close it.
+struct ProblemsBoxAnswer {
+    bool chosen = false;
+    int row = -1;
+};
+
+// What the problems box showed: its summary and its lines.
+struct ProblemsBoxRun {
+    QString summary;
+    QStringList lines;
+};
+
 // What a message box showed.
 struct MessageBoxCall {
     QMessageBox::Icon icon;
@@ -150,6 +162,21 @@ public:
             messages << MessageBoxCall{box.icon(), box.windowTitle(), box.text()};
             return int(QMessageBox::Ok);
         };
+        DialogSeam::problemsBox = [this](QDialog& box) {
+            auto* summary = box.findChild<QLabel*>(QStringLiteral("ProblemsSummary"));
+            auto* list = box.findChild<QListWidget*>(QStringLiteral("ProblemsList"));
+            if (!summary || !list)
+                qFatal("the problems box lacks its summary or list");
+            QStringList lines;
+            for (int i = 0; i < list->count(); ++i)
+                lines << list->item(i)->text();
+            problemsRuns << ProblemsBoxRun{summary->text(), lines};
+            const ProblemsBoxAnswer answer = Next(problemsAnswers, "problems box");
+            if (!answer.chosen)
+                return int(QDialog::Rejected);
+            list->setCurrentRow(answer.row);
+            return int(QDialog::Accepted);
+        };
     }
 
     ~DialogScript()
@@ -158,6 +185,7 @@ public:
         DialogSeam::folderDialog = nullptr;
         DialogSeam::inputBox = nullptr;
         DialogSeam::messageBox = nullptr;
+        DialogSeam::problemsBox = nullptr;
     }
 
     DialogScript(const DialogScript&) = delete;
@@ -170,17 +198,21 @@ public:
     void CancelFolder() { folderAnswers.enqueue({}); }
     void Type(const QString& text) { inputAnswers.enqueue({true, text}); }
     void CancelInput() { inputAnswers.enqueue({}); }
+    void ChooseProblem(int row) { problemsAnswers.enqueue({true, row}); }
+    void CloseProblems() { problemsAnswers.enqueue({}); }
 
     // True when every queued answer was taken and no dialog came unasked.
     bool AllAnswered() const
     {
-        return unexpected.isEmpty() && fileAnswers.isEmpty() && folderAnswers.isEmpty() && inputAnswers.isEmpty();
+        return unexpected.isEmpty() && fileAnswers.isEmpty() && folderAnswers.isEmpty() && inputAnswers.isEmpty() &&
+               problemsAnswers.isEmpty();
     }
 
     QList<FileDialogRun> fileRuns;
     QStringList folderRuns;
     QList<QStringList> inputRuns;
     QList<MessageBoxCall> messages;
+    QList<ProblemsBoxRun> problemsRuns;
     QStringList unexpected;
 
 private:
@@ -197,6 +229,7 @@ private:
     QQueue<FileDialogAnswer> fileAnswers;
     QQueue<FolderDialogAnswer> folderAnswers;
     QQueue<InputBoxAnswer> inputAnswers;
+    QQueue<ProblemsBoxAnswer> problemsAnswers;
 };
 
 // Clicks entry `row` of a list with the left button, as a user picks an

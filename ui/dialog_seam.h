@@ -20,6 +20,7 @@ struct DialogSeam {
     static inline std::function<int(QFileDialog& dialog, const FolderDialog& component)> folderDialog;
     static inline std::function<int(QDialog& box)> inputBox;
     static inline std::function<int(QMessageBox& box)> messageBox;
+    static inline std::function<int(QDialog& box)> problemsBox;
 };
 
 // Runs `dialog` modally, or through `standIn` when one is set.

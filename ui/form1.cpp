@@ -73,6 +73,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     NameMenuSeparators();
     CreateDialogComponents();
     CreateOpenScriptComponents();
+    CreateProblemsComponents();
     FormCreate();
 }
 

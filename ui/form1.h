@@ -15,6 +15,7 @@
 class FilesLineForms;
 
 namespace script {
+struct Problem;
 struct ReadScriptViews;
 struct SettingRow;
 }
@@ -73,6 +74,7 @@ public slots:
     void Button5Click();
     void AddtoSentTo1Click();
     void OpenScriptShortcut1Activated();
+    void ProblemsShortcut1Activated();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -113,6 +115,9 @@ private:
     void CreateOpenScriptComponents();
     void ShowSettings(const script::ReadScriptViews& read, QStringList& notices);
     QString DroppedScript(const QDropEvent* event) const;
+    // F7, the setup's problems: form1_problems.cpp.
+    void CreateProblemsComponents();
+    void GoToProblem(const script::Problem& problem);
 
     std::vector<SettingControl> settingControls_;  // in the order of the settings
     QListWidget* filesList_ = nullptr;      // the list whose entries' lines have forms
