@@ -417,7 +417,7 @@ private slots:
             TForm1 form;
             DialogScript dialogs;
             const WindowState before(form);
-            OpenScriptFromArguments(form, {"GUI_ZEBRIX"});
+            OpenScriptAtStart(form, QString());
             QCoreApplication::processEvents();
             QVERIFY(WindowState(form) == before);
             QVERIFY(form.ReadSettings() == SetupSettings{});
@@ -425,7 +425,7 @@ private slots:
         }
         TForm1 form;
         DialogScript dialogs;
-        OpenScriptFromArguments(form, {"GUI_ZEBRIX", path});
+        OpenScriptAtStart(form, path);
         QVERIFY(form.ReadSettings() == SetupSettings{});  // not before the loop runs
         QCoreApplication::processEvents();
         QVERIFY(form.ReadSettings() == script::ReadSetupScript(path.toStdString()).Settings);
