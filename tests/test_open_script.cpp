@@ -254,11 +254,13 @@ private slots:
 
     // A file that is missing or not a script: the standard error box, and
     // the window as it was, selection and caption included.
+    // The box names the file it could not open.
     void failingOpenChangesNothing_data()
     {
-        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all; "<folder>": a folder
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray() << "File not found";
+        QTest::newRow("a folder") << QByteArray("<folder>") << "This is a folder, not a setup script";
         QTest::newRow("not a script")
             << QByteArray("hello\r\n") << "Not a setup script: line 1: the file does not begin with [MACROSES].";
         QTest::newRow("binary") << QByteArray("[MACROSES]\r\n\0\1\2", 15)
@@ -272,8 +274,10 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        const QString path = dir_.filePath(bytes.isEmpty() ? "absent.zbrx" : "bad.zbrx");
-        if (!bytes.isEmpty())
+        const QString path = dir_.filePath(bytes.isEmpty() ? "absent.zbrx" : bytes == "<folder>" ? "folder.zbrx" : "bad.zbrx");
+        if (bytes == "<folder>")
+            QVERIFY(QDir(dir_.path()).mkpath("folder.zbrx"));
+        else if (!bytes.isEmpty())
             WriteAll(path, bytes);
 
         TForm1 form;
@@ -285,7 +289,7 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(dialogs.messages[0].title, ApplicationTitle());
-        QCOMPARE(dialogs.messages[0].text, WithFullStop(message));
+        QCOMPARE(dialogs.messages[0].text, WithFullStop(QDir::toNativeSeparators(path) + ": " + message));
         QVERIFY(WindowState(form) == before);
         QCOMPARE(LicenseFileName, QString());
     }

@@ -21,6 +21,7 @@
 #include "ui/message_boxes.h"
 #include "ui/missing_entry_marks.h"
 #include "ui/run_command.h"
+#include "ui/script_to_open.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -140,7 +141,7 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 {
     bool opened = false;
     RunCommand([&] {
-        const script::ReadScriptViews read = script::ReadSetupScriptViews(ToFileSystemPath(fileName));
+        const script::ReadScriptViews read = ReadScriptToOpen(fileName);
         QStringList notices;
         const QStringList changed = ChangedTexts(read);
         if (!changed.isEmpty())
