@@ -4,8 +4,10 @@
 #include <QDropEvent>
 #include <QWindow>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -230,6 +232,50 @@ private slots:
             expected += QString("\nLine %1: Extra%2=1").arg(21 + i).arg(i);
         expected += "\n... and 6 more.";
         QCOMPARE(dialogs.messages[0].text, expected);
+    }
+
+    // The real box: a text quoted from the script is cut after 200
+    // characters, and the box wraps the rest within the screen.
+    void longLinesInTheReport()
+    {
+        QList<QByteArray> lines = ScriptLines(ReadFixture("default.zbrx"));
+        const QByteArray readme = "/docs/" + QByteArray(300, 'r');
+        lines[lines.indexOf("ReadmePath=")] = "ReadmePath=" + readme;
+        const QByteArray extra = "Extra=" + QByteArray(300, 'x');
+        lines.insert(lines.indexOf("Compact=") + 1, extra);
+        QByteArray bytes;
+        for (const auto& line : lines)
+            bytes += line + "\r\n";
+        const QString path = dir_.filePath("long.zbrx");
+        WriteAll(path, bytes);
+
+        TForm1 form;
+        form.show();
+        QString text;
+        QRect box;
+        QRect screen;
+        bool wraps = false;
+        WhenModalDialogShows([&](QWidget* modal) {
+            if (auto* shown = qobject_cast<QMessageBox*>(modal)) {
+                text = shown->text();
+                box = shown->geometry();
+                screen = shown->screen()->availableGeometry();
+                const auto* label = shown->findChild<QLabel*>("qt_msgbox_label");
+                wraps = label && label->wordWrap();
+            }
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        QVERIFY(form.OpenScriptFile(path));
+        const QString cut(QChar(0x2026));
+        QCOMPARE(text, "The Readme page is off, but the script names a file for it (" + QString(readme.left(200)) + cut +
+                           "): the box is left unticked and the name is not kept.\n\n"
+                           "1 line of long.zbrx cannot be kept: saving the script will not write them.\n"
+                           "Line 22: " + QString(extra.left(200)) + cut);
+        QVERIFY(wraps);
+        // (Qt's box takes the whole width of a screen up to 1024 pixels wide,
+        // its frame, where there is one, past the edges.)
+        QVERIFY2(box.width() <= screen.width() && screen.contains(box.center()),
+                 qPrintable(QString("a box %1 wide at %2 on a screen %3 wide").arg(box.width()).arg(box.x()).arg(screen.width())));
     }
 
     // Bytes the window's character set cannot show (here: not UTF-8) are

@@ -21,13 +21,11 @@
 #include "ui/message_boxes.h"
 #include "ui/missing_entry_marks.h"
 #include "ui/run_command.h"
+#include "ui/script_line_quotes.h"
 #include "ui/script_to_open.h"
 #include "ui/text_conversion.h"
 
 namespace {
-
-// How many unkept lines the report lists before it only counts them.
-constexpr std::size_t ListedLines = 20;
 
 const QString ReportTitle = QStringLiteral("Open script");
 
@@ -57,7 +55,7 @@ void ShowPageFile(QCheckBox* box, QString& fileName, bool pageOn, const std::str
     else if (!pageOn && !name.empty())
         notices << QStringLiteral("The %1 page is off, but the script names a file for it (%2): "
                                   "the box is left unticked and the name is not kept.")
-                       .arg(box->text(), FromScriptText(name));
+                       .arg(box->text(), QuotedText(name));
 }
 
 bool SurvivesTheWindow(std::string_view text)
@@ -96,20 +94,14 @@ QStringList ChangedTexts(const script::ReadScriptViews& read)
 }
 
 // What the user is told after opening: notices, then the lines the settings
-// cannot hold, the first ListedLines of them and a count.
+// cannot hold, the first few of them and a count of the rest.
 QString Report(const QString& fileName, const QStringList& notices, const std::vector<script::UnkeptLine>& unkept)
 {
     QStringList parts = notices;
     if (!unkept.empty()) {
-        const QString count = unkept.size() == 1 ? QStringLiteral("1 line")
-                                                  : QStringLiteral("%1 lines").arg(unkept.size());
-        QString lines =
-            QStringLiteral("%1 of %2 cannot be kept: saving the script will not write them.").arg(count, fileName);
-        for (std::size_t i = 0; i < unkept.size() && i < ListedLines; ++i)
-            lines += QStringLiteral("\nLine %1: %2").arg(unkept[i].LineNumber).arg(FromScriptText(unkept[i].Text));
-        if (unkept.size() > ListedLines)
-            lines += QStringLiteral("\n... and %1 more.").arg(unkept.size() - ListedLines);
-        parts << lines;
+        parts << QStringLiteral("%1 of %2 cannot be kept: saving the script will not write them.")
+                         .arg(LineCount(unkept.size()), fileName) +
+                     ListedLines(unkept);
     }
     return parts.join(QStringLiteral("\n\n"));
 }
@@ -159,7 +151,7 @@ bool TForm1::OpenScriptFile(const QString& fileName)
         opened = true;
 
         if (!notices.isEmpty() || !read.UnkeptLines.empty())
-            ShowInformationBox(this, ReportTitle, Report(file.fileName(), notices, read.UnkeptLines));
+            ShowReportBox(this, ReportTitle, Report(file.fileName(), notices, read.UnkeptLines));
     });
     return opened;
 }

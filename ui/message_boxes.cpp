@@ -9,12 +9,16 @@
 
 namespace {
 
-void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text)
+enum class Lines { AsGiven, Wrapped };
+
+void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text,
+                    Lines lines = Lines::Wrapped)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
-    // An information box shows its lines as given: the box widens to the
-    // longest line instead of wrapping it.
-    if (icon == QMessageBox::Information)
+    // Lines as given: the box widens to the longest line instead of wrapping
+    // it. Otherwise Qt's box wraps a line wider than half the screen, and
+    // within words once a word is wider than the room it leaves.
+    if (lines == Lines::AsGiven)
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             label->setMinimumWidth(label->fontMetrics().size(0, text).width());
     RunModal(box, DialogSeam::messageBox);
@@ -31,7 +35,12 @@ QString WithFullStop(const QString& message)
 
 void ShowInformationBox(QWidget* owner, const QString& title, const QString& text)
 {
-    ShowMessageBox(owner, QMessageBox::Information, title, text);
+    ShowMessageBox(owner, QMessageBox::Information, title, text, Lines::AsGiven);
+}
+
+void ShowReportBox(QWidget* owner, const QString& title, const QString& text)
+{
+    ShowMessageBox(owner, QMessageBox::Information, title, text, Lines::Wrapped);
 }
 
 void ShowErrorBox(const QString& title, const QString& message)

@@ -1,12 +1,17 @@
-// The About box and the standard error box.
+// The About box, the report boxes and the standard error box.
 #pragma once
 
 #include <QString>
 
 class QWidget;
 
-// An information box with a single OK button, modal to `owner`.
+// An information box with a single OK button, modal to `owner`. It shows its
+// lines as given, each on one line, however wide.
 void ShowInformationBox(QWidget* owner, const QString& title, const QString& text);
+
+// The same for a report of any length: the box stays within the screen and
+// its lines wrap, within a word where a word is wider than the box.
+void ShowReportBox(QWidget* owner, const QString& title, const QString& text);
 
 // The standard error box: `message` with a full stop appended when its last
 // character sorts after the full stop, `title` as caption, an error icon
