@@ -105,12 +105,14 @@ inline void ChooseInFileDialog(QFileDialog& dialog, const QStringList& files, in
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
+    // One name is typed as it is (a save dialog takes it whole, quotes and
+    // all); several each between double quotes, as the dialog lists them.
     QStringList quoted;
     for (const QString& file : files)
         quoted << QLatin1Char('"') + file + QLatin1Char('"');
     // Quietly: the dialog would look up each typed name in its list.
     const QSignalBlocker quiet(name);
-    name->setText(quoted.join(QLatin1Char(' ')));
+    name->setText(files.size() == 1 ? files.first() : quoted.join(QLatin1Char(' ')));
 }
 
 class DialogScript {
