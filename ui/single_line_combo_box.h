@@ -7,11 +7,17 @@
 // with it, letter case aside, and the typed letters keep their case. Leaving
 // the field (Tab, Enter, a click elsewhere) keeps exactly the text shown: an
 // item is taken as the current one only when it matches that text exactly.
+//
+// The drop-down list opens with the item that is the text, letter case and
+// all, highlighted, or none: Enter on a highlight the user has not moved
+// keeps the text, and Enter with nothing highlighted closes the list.
 class SingleLineComboBox : public QComboBox {
     Q_OBJECT
 
 public:
     explicit SingleLineComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
