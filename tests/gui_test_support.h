@@ -2,6 +2,7 @@
 // dialog was asked with. Installed for the life of one object.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,8 +21,21 @@
 #include <QTest>
 
 #include "app/application.h"
+#include "script/script_writer.h"
 #include "ui/dialog_seam.h"
 #include "ui/file_dialogs.h"
+
+// The window's caption before a script is opened or saved.
+inline const QString StatedCaption =
+    QStringLiteral("GUI for (ZEBRIX Version 1.08) version 0.2(c) the GUI_ZEBRIX developers, freeware");
+
+// Writes `settings` as the script `name` in `folder`; its path.
+inline QString WriteScriptIn(const QDir& folder, const script::SetupSettings& settings, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    script::WriteSetupScript(path.toStdString(), settings);
+    return path;
+}
 
 // What a person answers in a file dialog.
 struct FileDialogAnswer {
@@ -148,9 +162,23 @@ public:
             field->setText(answer.text);
             return int(QDialog::Accepted);
         };
+        // A box with one button is acknowledged; a question takes the next
+        // answer, its button clicked as a person clicks it, and one with no
+        // answer queued is cancelled, as Escape cancels it.
         DialogSeam::messageBox = [this](QMessageBox& box) {
             messages << MessageBoxCall{box.icon(), box.windowTitle(), box.text()};
-            return int(QMessageBox::Ok);
+            if (box.buttons().size() < 2)
+                return int(QMessageBox::Ok);
+            const QMessageBox::StandardButton answer = Next(questionAnswers, "question");
+            QAbstractButton* button = box.button(answer);
+            if (!button) {
+                if (answer != QMessageBox::NoButton)
+                    unexpected << QStringLiteral("an answer the question does not offer: ") + box.text();
+                button = box.escapeButton();
+            }
+            if (button)
+                button->click();
+            return box.result();
         };
     }
 
@@ -172,11 +200,13 @@ public:
     void CancelFolder() { folderAnswers.enqueue({}); }
     void Type(const QString& text) { inputAnswers.enqueue({true, text}); }
     void CancelInput() { inputAnswers.enqueue({}); }
+    void AnswerQuestion(QMessageBox::StandardButton button) { questionAnswers.enqueue(button); }
 
     // True when every queued answer was taken and no dialog came unasked.
     bool AllAnswered() const
     {
-        return unexpected.isEmpty() && fileAnswers.isEmpty() && folderAnswers.isEmpty() && inputAnswers.isEmpty();
+        return unexpected.isEmpty() && fileAnswers.isEmpty() && folderAnswers.isEmpty() && inputAnswers.isEmpty() &&
+               questionAnswers.isEmpty();
     }
 
     QList<FileDialogRun> fileRuns;
@@ -199,6 +229,7 @@ private:
     QQueue<FileDialogAnswer> fileAnswers;
     QQueue<FolderDialogAnswer> folderAnswers;
     QQueue<InputBoxAnswer> inputAnswers;
+    QQueue<QMessageBox::StandardButton> questionAnswers;
 };
 
 // Clicks entry `row` of a list with the left button, as a user picks an

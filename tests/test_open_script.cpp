@@ -25,9 +25,6 @@ using script::SetupSettings;
 
 namespace {
 
-const QString StatedCaption =
-    QStringLiteral("GUI for (ZEBRIX Version 1.08) version 0.2(c) the GUI_ZEBRIX developers, freeware");
-
 // Settings unlike the start values in every member, in text this system
 // shows as it is.
 SetupSettings Changed(const QString& folder)
@@ -96,9 +93,7 @@ class TestOpenScript : public QObject {
 
     QString Write(const SetupSettings& settings, const QString& name)
     {
-        const QString path = dir_.filePath(name);
-        script::WriteSetupScript(path.toStdString(), settings);
-        return path;
+        return WriteScriptIn(dir_.path(), settings, name);
     }
 
 private slots:

@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateDialogComponents();
     CreateOpenScriptComponents();
     FormCreate();
+    WatchForUnsavedChanges();
 }
 
 void TForm1::CreateDialogComponents()
@@ -207,16 +208,30 @@ script::SetupSettings TForm1::ReadSettings() const
     return s;
 }
 
-// Save script. An error that ends it is shown in the standard error box.
 void TForm1::Button4Click()
 {
-    RunCommand([this] {
+    SaveScript();
+}
+
+// Save script: true when the script was written. An error that ends it is
+// shown in the standard error box.
+bool TForm1::SaveScript()
+{
+    bool saved = false;
+    RunCommand([&] {
         if (!JvSaveDialog20001->Execute(this))
             return;
         const QString fileName = JvSaveDialog20001->FileName;
-        const BusyCursor busy;  // gone before an error reaches the error box
-        script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
+        if (!MaySaveOverUnkeptLines(fileName))
+            return;
+        {
+            const BusyCursor busy;  // gone before an error reaches the error box
+            script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
+        }
+        TakeSavedScript(fileName);
+        saved = true;
     });
+    return saved;
 }
 
 void TForm1::Button3Click()

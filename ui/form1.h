@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "script/setup_settings.h"
 #include "ui/file_dialogs.h"
@@ -12,7 +13,10 @@
 
 namespace script {
 struct ReadScriptViews;
+struct UnkeptLine;
 }
+
+class UnsavedChanges;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
@@ -66,6 +70,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -89,9 +94,23 @@ private:
     void CreateOpenScriptComponents();
     void ShowSettings(const script::ReadScriptViews& read, QStringList& notices);
     QString DroppedScript(const QDropEvent* event) const;
+    // Unsaved changes and the caption: form1_unsaved_changes.cpp.
+    void WatchForUnsavedChanges();
+    bool SaveScript();
+    bool ChangesMayGo();
+    bool MaySaveOverUnkeptLines(const QString& fileName);
+    void TakeOpenedScript(const QString& fileName, const std::vector<script::UnkeptLine>& unkept);
+    void TakeSavedScript(const QString& fileName);
+    void ShowScriptInCaption();
 
     bool placed_ = false;
     QString statedCaption_;  // the caption before a script named its file there
+    UnsavedChanges* unsavedChanges_ = nullptr;
+    QString scriptFile_;  // the script last opened or saved, named in the caption
+    // The script opened last, and what saving over it would lose: the lines
+    // it holds that the settings cannot, as the user is told of them.
+    QString openedScript_;
+    QString linesLostOverOpenedScript_;
     bool placedInFrame_ = false;  // placed once a window manager's frame was known
     QMargins placedWithFrame_;    // the frame the window was last placed with
 };

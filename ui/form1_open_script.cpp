@@ -1,7 +1,8 @@
 // Opening a saved script: Ctrl+O, a .zbrx file dropped on the window, or the
 // file named on the command line. The script is read whole first; only then
 // do the controls and the two file names take its settings, so a script that
-// cannot be read changes nothing.
+// cannot be read changes nothing. Ctrl+O and a drop first ask whether to
+// save edited settings (form1_unsaved_changes.cpp).
 #include "ui/form1.h"
 
 #include <QDir>
@@ -125,7 +126,7 @@ void TForm1::CreateOpenScriptComponents()
 
 void TForm1::OpenScriptShortcut1Activated()
 {
-    if (OpenScriptDialog1->Execute(this))
+    if (ChangesMayGo() && OpenScriptDialog1->Execute(this))
         OpenScriptFile(OpenScriptDialog1->FileName);
 }
 
@@ -145,9 +146,7 @@ bool TForm1::OpenScriptFile(const QString& fileName)
         // Save script proposes the opened file, in its folder.
         const QFileInfo file(fileName);
         JvSaveDialog20001->FileName = QDir::toNativeSeparators(file.absoluteFilePath());
-        if (statedCaption_.isEmpty())
-            statedCaption_ = windowTitle();
-        setWindowTitle(statedCaption_ + QStringLiteral(" - ") + file.fileName());
+        TakeOpenedScript(file.absoluteFilePath(), read.UnkeptLines);
         opened = true;
 
         if (!notices.isEmpty() || !read.UnkeptLines.empty())
@@ -232,5 +231,11 @@ void TForm1::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, fileName] { OpenScriptFile(fileName); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, fileName] {
+            if (ChangesMayGo())
+                OpenScriptFile(fileName);
+        },
+        Qt::QueuedConnection);
 }

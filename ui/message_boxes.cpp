@@ -1,5 +1,6 @@
 #include "ui/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +26,19 @@ void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title
 }
 
 }  // namespace
+
+QMessageBox::StandardButton AskQuestion(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escape)
+{
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, buttons, owner);
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard))
+        discard->setText(QStringLiteral("Don't Save"));
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escape);
+    RunModal(box, DialogSeam::messageBox);
+    const QMessageBox::StandardButton chosen = box.standardButton(box.clickedButton());
+    return chosen == QMessageBox::NoButton ? escape : chosen;
+}
 
 QString WithFullStop(const QString& message)
 {
