@@ -6,8 +6,6 @@
 #include <QIcon>
 #include <QScreen>
 
-#include "ui/run_command.h"
-
 ZebrixApplication::ZebrixApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Q_INIT_RESOURCE(icons);  // the icons live in a static library
@@ -37,11 +35,4 @@ ZebrixApplication::ZebrixApplication(int& argc, char** argv) : QApplication(argc
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
-}
-
-bool ZebrixApplication::notify(QObject* receiver, QEvent* event)
-{
-    bool handled = false;
-    RunCommand([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
 }

@@ -1,6 +1,6 @@
-// The application object: runs the event loop. Commands show their own
-// errors (see ui/run_command.h); an error that still reaches the event loop
-// is shown in the standard error box too, after which the loop goes on.
+// The application object: runs the event loop. A command's errors stop at
+// its handler and are shown there (ui/run_command.h): none travels through
+// the event loop.
 #pragma once
 
 #include <QApplication>
@@ -10,6 +10,4 @@ class ZebrixApplication : public QApplication {
 
 public:
     ZebrixApplication(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 };

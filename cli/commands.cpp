@@ -13,29 +13,29 @@ namespace cli {
 
 namespace {
 
-// The script and the lines it cannot hold; errors carry the file's name.
-script::ReadScriptResult Read(const std::string& fileName)
+// Runs one step of the core on the named file: its errors carry the file's
+// name.
+template <typename Step>
+auto OnFile(const std::string& fileName, Step&& step)
 {
     try {
-        return script::ReadSetupScript(fileName);
-    } catch (const script::InOutError& error) {
-        throw FileFailure(fileName, error.what());
-    } catch (const script::ScriptFormatError& error) {
+        return step();
+    } catch (const script::ScriptError& error) {
         throw FileFailure(fileName, error.what());
     }
+}
+
+// The script and the lines it cannot hold.
+script::ReadScriptResult Read(const std::string& fileName)
+{
+    return OnFile(fileName, [&] { return script::ReadSetupScript(fileName); });
 }
 
 // The writer leaves a former file whole when it fails, and refuses a
 // setting with a line break before it touches the file.
 void Write(const std::string& fileName, const script::SetupSettings& settings)
 {
-    try {
-        script::WriteSetupScript(fileName, settings);
-    } catch (const script::InOutError& error) {
-        throw FileFailure(fileName, error.what());
-    } catch (const script::InvalidSettingError& error) {
-        throw FileFailure(fileName, error.what());
-    }
+    OnFile(fileName, [&] { script::WriteSetupScript(fileName, settings); });
 }
 
 void ListUnkeptLines(const std::string& fileName, const std::vector<script::UnkeptLine>& lines)

@@ -31,13 +31,13 @@ void CheckSet(Change& change)
     if (equals == std::string::npos)
         throw UsageError("--set " + Quoted(argument) + ": missing '=' (give NAME=VALUE)");
     const std::string_view name(argument.data(), equals);
-    const SettingName* setting = FindSetting(name);
+    const script::SettingRow* setting = script::FindSetting(name);
     if (!setting)
         throw UsageError("--set: unknown NAME " + Quoted(name) + " (see --help for the names)");
-    if (setting->kind == SettingKind::List)
+    if (setting->kind == script::SettingKind::List)
         throw UsageError("--set: " + std::string(name) + " is a list: use --add " + std::string(name) +
                          "=ENTRY or --clear " + std::string(name));
-    if (setting->kind == SettingKind::Flag &&
+    if (setting->IsFlag() &&
         !ParseFlag(std::string_view(argument).substr(equals + 1), change.flag))
         throw UsageError("--set " + Quoted(argument) + ": " + std::string(name) +
                          " is a flag: give 1 or 0 (also true/false, on/off)");
@@ -45,10 +45,10 @@ void CheckSet(Change& change)
     argument.erase(0, equals + 1);
 }
 
-const SettingName* FindList(std::string_view name, const char* option)
+const script::SettingRow* FindList(std::string_view name, const char* option)
 {
-    const SettingName* setting = FindSetting(name);
-    if (!setting || setting->kind != SettingKind::List)
+    const script::SettingRow* setting = script::FindSetting(name);
+    if (!setting || setting->kind != script::SettingKind::List)
         throw UsageError(std::string(option) + ": unknown LIST " + Quoted(name) +
                          " (FileEntries, ShortcutEntries, ExecuteEntries or AssociationEntries)");
     return setting;
@@ -87,21 +87,21 @@ void CheckChanges(std::vector<Change>& changes)
 void ApplyChanges(std::vector<Change>&& changes, script::SetupSettings& settings)
 {
     // Room for every entry at once: a long list of --add grows no list twice.
-    for (const SettingName& setting : AllSettings())
-        if (setting.kind == SettingKind::List) {
+    for (const script::SettingRow* setting : script::AllSettings())
+        if (setting->kind == script::SettingKind::List) {
             std::size_t adds = 0;
             for (const Change& change : changes)
-                adds += change.kind == ChangeKind::Add && change.setting == &setting;
-            auto& list = ListOf(setting, settings);
+                adds += change.kind == ChangeKind::Add && change.setting == setting;
+            auto& list = ListOf(*setting, settings);
             if (adds > 0)
                 list.reserve(list.size() + adds);
         }
 
     for (Change& change : changes) {
-        const SettingName& setting = *change.setting;
+        const script::SettingRow& setting = *change.setting;
         switch (change.kind) {
         case ChangeKind::Set:
-            if (setting.kind == SettingKind::Flag)
+            if (setting.IsFlag())
                 FlagOf(setting, settings) = change.flag;
             else
                 TextOf(setting, settings) = std::move(change.text);

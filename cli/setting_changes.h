@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/setting_names.h"
+#include "script/settings_table.h"
 #include "script/setup_settings.h"
 
 namespace cli {
@@ -19,7 +19,7 @@ enum class ChangeKind { Set, Add, Clear };
 struct Change {
     ChangeKind kind;
     std::string text;
-    const SettingName* setting = nullptr;
+    const script::SettingRow* setting = nullptr;
     bool flag = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/setting_names.h"
+#include "script/settings_table.h"
 
 namespace cli {
 
@@ -50,15 +50,17 @@ std::string AsUtf8(const std::string& text)
 std::string SettingsAsText(const script::SetupSettings& settings)
 {
     std::string text;
-    for (const SettingName& setting : AllSettings()) {
+    for (const script::SettingRow* row : script::AllSettings()) {
+        const script::SettingRow& setting = *row;
         switch (setting.kind) {
-        case SettingKind::Text:
+        case script::SettingKind::Text:
             text.append(setting.name).append("=").append(TextOf(setting, settings)).append("\n");
             break;
-        case SettingKind::Flag:
+        case script::SettingKind::Flag:
+        case script::SettingKind::Page:
             text.append(setting.name).append(FlagOf(setting, settings) ? "=1\n" : "=0\n");
             break;
-        case SettingKind::List: {
+        case script::SettingKind::List: {
             const auto& entries = ListOf(setting, settings);
             for (std::size_t i = 0; i < entries.size(); ++i)
                 text.append(setting.name)
@@ -77,16 +79,18 @@ std::string SettingsAsText(const script::SetupSettings& settings)
 std::string SettingsAsJson(const script::SetupSettings& settings)
 {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const SettingName& setting : AllSettings()) {
+    for (const script::SettingRow* row : script::AllSettings()) {
+        const script::SettingRow& setting = *row;
         const std::string name(setting.name);
         switch (setting.kind) {
-        case SettingKind::Text:
+        case script::SettingKind::Text:
             object[name] = AsUtf8(TextOf(setting, settings));
             break;
-        case SettingKind::Flag:
+        case script::SettingKind::Flag:
+        case script::SettingKind::Page:
             object[name] = FlagOf(setting, settings);
             break;
-        case SettingKind::List: {
+        case script::SettingKind::List: {
             nlohmann::ordered_json entries = nlohmann::ordered_json::array();
             for (const std::string& entry : ListOf(setting, settings))
                 entries.push_back(AsUtf8(entry));

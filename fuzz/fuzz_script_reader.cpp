@@ -44,6 +44,7 @@
 #include "script/file_search.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
+#include "script/settings_table.h"
 #include "tests/round_trip_rules.h"
 
 namespace {
@@ -177,12 +178,13 @@ void CheckAsScript(std::string_view input)
 
     // No setting read can hold a line break; saved, they read back the same.
     const script::SetupSettings& s = result.Settings;
-    for (const std::string* text : {&s.ProductShortName, &s.ProductVersion, &s.InstallPath, &s.ShortcutsFolder,
-                                    &s.ShortcutsGroup, &s.HomePageUrl, &s.LicenseFileName, &s.ReadmeFileName})
-        CHECK(!HoldsLineBreak(*text));
-    for (const auto* list : {&s.FileEntries, &s.ShortcutEntries, &s.ExecuteEntries, &s.AssociationEntries})
-        for (const auto& entry : *list)
-            CHECK(!HoldsLineBreak(entry));
+    for (const script::SettingRow* row : script::AllSettings()) {
+        if (row->kind == script::SettingKind::Text)
+            CHECK(!HoldsLineBreak(TextOf(*row, s)));
+        if (row->kind == script::SettingKind::List)
+            for (const auto& entry : ListOf(*row, s))
+                CHECK(!HoldsLineBreak(entry));
+    }
     CheckRoundTrip(s);
 }
 
@@ -197,28 +199,28 @@ std::string Text(FuzzedDataProvider& data)
     return text;
 }
 
-void ConsumeList(FuzzedDataProvider& data, std::vector<std::string>& list)
-{
-    list.clear();
-    for (int n = data.ConsumeIntegralInRange(0, 6); n > 0; --n)
-        list.push_back(Text(data));
-}
-
+// Every setting of the table, whatever its kind.
 script::SetupSettings RandomSettings(FuzzedDataProvider& data)
 {
     script::SetupSettings s;
-    for (std::string* text : {&s.ProductShortName, &s.ProductVersion, &s.InstallPath, &s.ShortcutsFolder,
-                              &s.ShortcutsGroup, &s.HomePageUrl, &s.LicenseFileName, &s.ReadmeFileName})
-        *text = Text(data);
-    for (bool* flag : {&s.AddUrl, &s.DialogPages.Language, &s.DialogPages.InstallWelcome,
-                       &s.DialogPages.LicenseAgreement, &s.DialogPages.Readme, &s.DialogPages.DestinationFolder,
-                       &s.DialogPages.ShortcutsFolder, &s.DialogPages.ReadyToInstall, &s.DialogPages.SetupComplete,
-                       &s.CreateProgramGroup, &s.CreateDesktopShortcuts, &s.CreateQuickLaunchShortcut})
-        *flag = data.ConsumeBool();
-    ConsumeList(data, s.FileEntries);
-    ConsumeList(data, s.ShortcutEntries);
-    ConsumeList(data, s.ExecuteEntries);
-    ConsumeList(data, s.AssociationEntries);
+    for (const script::SettingRow* row : script::AllSettings()) {
+        switch (row->kind) {
+        case script::SettingKind::Text:
+            TextOf(*row, s) = Text(data);
+            break;
+        case script::SettingKind::Flag:
+        case script::SettingKind::Page:
+            FlagOf(*row, s) = data.ConsumeBool();
+            break;
+        case script::SettingKind::List: {
+            std::vector<std::string>& list = ListOf(*row, s);
+            list.clear();
+            for (int n = data.ConsumeIntegralInRange(0, 6); n > 0; --n)
+                list.push_back(Text(data));
+            break;
+        }
+        }
+    }
     return s;
 }
 

@@ -1,4 +1,6 @@
-// The error raised when the script file cannot be created, written or closed.
+// The errors the script core raises: a file that cannot be read or written,
+// and a setting no script line can hold. (A file that is not a script:
+// script_reader.h.)
 #pragma once
 
 #include <stdexcept>
@@ -6,15 +8,23 @@
 
 namespace script {
 
-// Carries the system's error code (errno on POSIX, the Windows error code on
-// Windows); its message is the text for that code.
-class InOutError : public std::runtime_error {
+// What every error of the script core carries: the system's error code (0
+// where the error is not the system's) and the text the user is shown.
+class ScriptError : public std::runtime_error {
 public:
-    explicit InOutError(int errorCode);
+    ScriptError(int errorCode, const std::string& text) : std::runtime_error(text), errorCode_(errorCode) {}
     int ErrorCode() const noexcept { return errorCode_; }
 
 private:
     int errorCode_;
+};
+
+// A file cannot be created, written, closed or read. Carries the system's
+// error code (errno on POSIX, the Windows error code on Windows); its message
+// is the text for that code.
+class InOutError : public ScriptError {
+public:
+    explicit InOutError(int errorCode);
 };
 
 // The text shown for a system error code: one of the run-time texts
@@ -25,10 +35,10 @@ private:
 std::string InOutErrorText(int errorCode);
 
 // Raised before anything is touched when a setting would not fit on one
-// script line; names the setting.
-class InvalidSettingError : public std::runtime_error {
+// script line; names the setting. Its code is 0.
+class InvalidSettingError : public ScriptError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit InvalidSettingError(const std::string& text) : ScriptError(0, text) {}
 };
 
 }  // namespace script

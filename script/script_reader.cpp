@@ -140,23 +140,16 @@ std::vector<std::string_view> SplitLines(std::string_view bytes)
 // ---------------------------------------------------------------------------
 // Sections
 
-enum Section : int {
-    Macroses,
-    Files,
-    Build,
-    Dialogs,
-    Shortcuts,
-    Registry,
-    IniFiles,
-    Associations,
-    Execute,
-    SectionCount
-};
+// The sections by number, as the table orders them.
+constexpr int Macroses = int(Section::Macroses);
+constexpr int Files = int(Section::Files);
+constexpr int Shortcuts = int(Section::Shortcuts);
+constexpr int Registry = int(Section::Registry);
+constexpr int IniFiles = int(Section::IniFiles);
+constexpr int Associations = int(Section::Associations);
+constexpr int Execute = int(Section::Execute);
 
-constexpr std::array<std::string_view, SectionCount> Headers = {
-    "[MACROSES]", "[FILES]",    "[BUILD]",        "[DIALOGS]", "[SHORTCUTS]",
-    "[REGISTRY]", "[INIFILES]", "[ASSOCIATIONS]", "[EXECUTE]",
-};
+constexpr const std::array<std::string_view, SectionCount>& Headers = SectionHeaders;
 
 int HeaderOf(std::string_view line)
 {
@@ -173,71 +166,56 @@ std::string Name(int section)
     return std::string(Headers[std::size_t(section)]);
 }
 
-// Fixed lines of the writer that the reader compares with.
-constexpr std::string_view InstallPathKeyLine = "%INSTALLPATHKEY%,1,%INSTALLPATH%";
-constexpr std::string_view PublisherKey = "%UNINSTALLKEY%,Publisher,1,";
-constexpr std::string_view UrlInfoAboutKey = "%UNINSTALLKEY%,URLInfoAbout,1,";
-constexpr std::string_view ContactLine = "%UNINSTALLKEY%,Contact,1,";
-constexpr std::string_view HelpLinkKey = "%UNINSTALLKEY%,HelpLink,1,";
-constexpr std::string_view UrlUpdateInfoKey = "%UNINSTALLKEY%,URLUpdateInfo,1,";
-constexpr std::string_view DisplayVersionLine = "%UNINSTALLKEY%,DisplayVersion,1,%VER%";
-constexpr std::string_view CommentsLine = "%UNINSTALLKEY%,Comments,1,Uninstalling? Please tell us why";
-
-std::string IniFilesLine(const SetupSettings& s)
+// The rows of one section, in their order.
+std::span<const SettingRow> RowsOf(int section)
 {
-    return "%INSTALLPATH%\\" + s.ProductShortName + "_home_page.url,InternetShortcut,URL," + s.HomePageUrl;
+    const std::span<const SettingRow> rows = ScriptRows();
+    auto first = rows.begin();
+    while (first != rows.end() && int(first->section) != section)
+        ++first;
+    auto last = first;
+    while (last != rows.end() && int(last->section) == section)
+        ++last;
+    return {first, last};
 }
 
-// How one line of a fixed section is recognised: a whole fixed line, a key
-// followed by a text, a key followed by the digit 1 or 0, or one of two whole
-// lines for on and off.
-struct Rule {
-    enum Kind { Fixed, Text, Digit, OnOff } kind;
-    std::string_view key;  // the fixed line, the key, or the "on" line
-    std::string* text = nullptr;
-    bool* flag = nullptr;
-    std::string_view off = {};
-
-    bool Take(std::string_view line) const
-    {
-        switch (kind) {
-        case Fixed:
-            return line == key;
-        case Text:
-            if (!line.starts_with(key))
-                return false;
-            text->assign(line.substr(key.size()));
-            return true;
-        case Digit:
-            if (line.size() != key.size() + 1 || !line.starts_with(key) || (line.back() != '0' && line.back() != '1'))
-                return false;
-            *flag = line.back() == '1';
-            return true;
-        case OnOff:
-            if (line != key && line != off)
-                return false;
-            *flag = line == key;
-            return true;
-        }
+// Whether a row stands for one line of its own that the reader takes.
+bool TakesALine(const SettingRow& row)
+{
+    switch (row.form) {
+    case LineForm::Fixed:
+    case LineForm::Text:
+    case LineForm::Flag:
+        return true;
+    default:
         return false;
     }
-};
+}
 
-Rule FixedLine(std::string_view line)
+// Whether the line is the row's (a Fixed, Text or Flag row); if so, the
+// setting takes the value it holds.
+bool Take(const SettingRow& row, std::string_view line, SetupSettings& s)
 {
-    return {Rule::Fixed, line};
-}
-Rule TextAfter(std::string_view key, std::string& text)
-{
-    return {Rule::Text, key, &text};
-}
-Rule DigitAfter(std::string_view key, bool& flag)
-{
-    return {Rule::Digit, key, nullptr, &flag};
-}
-Rule OnOrOff(std::string_view on, std::string_view off, bool& flag)
-{
-    return {Rule::OnOff, on, nullptr, &flag, off};
+    switch (row.form) {
+    case LineForm::Fixed:
+        return line == row.key;
+    case LineForm::Text:
+        if (!line.starts_with(row.key))
+            return false;
+        TextOf(row, s).assign(line.substr(row.key.size()));
+        return true;
+    case LineForm::Flag: {
+        if (!line.starts_with(row.key))
+            return false;
+        const std::string_view value = line.substr(row.key.size());
+        if (value != "1" && value != row.off)
+            return false;
+        FlagOf(row, s) = value == "1";
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 // A files-list entry as a [FILES] line holds it: head, then the separator
@@ -260,74 +238,21 @@ public:
     ReadScriptViews Read()
     {
         FindLeadingSections();
-        SetupSettings& s = result_.Settings;
-
-        ReadFixed(Macroses, {
-            TextAfter("%PRODUCTSHORTNAME%=", s.ProductShortName),
-            TextAfter("%VERSION%=", s.ProductVersion),
-            TextAfter("%INSTALLPATH%=", s.InstallPath),
-            TextAfter("%SHORTCUTSFOLDER%=", s.ShortcutsFolder),
-            FixedLine("%PRODUCTFULLNAME%=%PRODUCTSHORTNAME% %VERSION%"),
-            TextAfter("%SHORTCUTSGROUP%=", s.ShortcutsGroup),
-            FixedLine("%INSTALLPATHKEY%=HKCU,Software\\%PRODUCTSHORTNAME%,InstallPath"),
-            FixedLine("%UNINSTALLKEY%=HKLM,Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%PRODUCTSHORTNAME%"),
-        });
+        ReadSection(Macroses);
         // Where the trailing sections start depends on the product name.
         FindTrailingSections();
-        ReadFiles();
-        ReadFixed(Build, {
-            FixedLine("OutputFolder=_install"),
-            FixedLine("SetupFileName=setup.exe"),
-            FixedLine("DoNotCompress="),
-            FixedLine("Languages=all"),
-            FixedLine("VerifyUserLanguage="),
-            FixedLine("Sfx="),
-            FixedLine("Uninstall="),
-            FixedLine("Compact="),
-            TextAfter("ReadmePath=", s.ReadmeFileName),
-            TextAfter("LicensePath=", s.LicenseFileName),
-            OnOrOff("GroupCheckBox=1", "GroupCheckBox= ", s.CreateProgramGroup),
-            OnOrOff("DesktopCheckBox=1", "DesktopCheckBox=", s.CreateDesktopShortcuts),
-            OnOrOff("OuickLaunchCheckBox=1", "OuickLaunchCheckBox=", s.CreateQuickLaunchShortcut),
-            FixedLine("OpenReadme="),
-            FixedLine("LaunchProgram="),
-            FixedLine("Reboot="),
-            FixedLine("ColorHeader="),
-            FixedLine("ColorBase="),
-            FixedLine("ColorBottom="),
-            FixedLine("WelcomeColorAsHeader=1"),
-            FixedLine("FontBase="),
-            FixedLine("FontHeader=,0x700000"),
-            FixedLine("RightColor="),
-            FixedLine("BGEnabled="),
-            FixedLine("BGWithCaption="),
-            FixedLine("BGColorTop="),
-            FixedLine("BGColorBottom="),
-        });
-        DialogPageFlags& p = s.DialogPages;
-        ReadFixed(Dialogs, {
-            DigitAfter("Language=", p.Language),
-            DigitAfter("InstallWelcome=", p.InstallWelcome),
-            DigitAfter("LicenseAgreement=", p.LicenseAgreement),
-            DigitAfter("Readme=", p.Readme),
-            DigitAfter("DestinationFolder=", p.DestinationFolder),
-            DigitAfter("ShortcutsFolder=", p.ShortcutsFolder),
-            DigitAfter("ReadyToInstall=", p.ReadyToInstall),
-            DigitAfter("SetupComplete=", p.SetupComplete),
-        });
-        ReadList(Shortcuts, result_.ShortcutEntries);
-        ReadRegistry();
-        s.AddUrl = header_[IniFiles] != npos;
-        if (s.AddUrl) {
-            const std::string line = IniFilesLine(s);
-            ReadFixed(IniFiles, {FixedLine(line)});
+        for (int section = Files; section < SectionCount; ++section) {
+            const bool there = header_[section] != npos;
+            for (const SettingRow& row : RowsOf(section))
+                if (row.form == LineForm::Switch)
+                    FlagOf(row, result_.Settings) = there;
+            if (there)
+                ReadSection(section);
         }
-        ReadList(Associations, result_.AssociationEntries);
-        ReadList(Execute, result_.ExecuteEntries);
-        s.FileEntries.clear();
-        s.ShortcutEntries.clear();
-        s.ExecuteEntries.clear();
-        s.AssociationEntries.clear();
+        ReadCopies();
+        for (const SettingRow* row : AllSettings())
+            if (row->kind == SettingKind::List)
+                ListOf(*row, result_.Settings).clear();
         RebuildFileEntries();
 
         std::stable_sort(result_.UnkeptLines.begin(), result_.UnkeptLines.end(),
@@ -428,32 +353,37 @@ private:
     // up to and including the [ASSOCIATIONS] header: nothing changed by hand.
     bool ExactRegistryAt(std::size_t i) const
     {
-        // Past the end reads as "\n", which no line holds.
-        const auto at = [&](std::size_t k) { return i + k < lines_.size() ? lines_[i + k] : std::string_view("\n"); };
-        if (!lines_[i - 1].empty() || at(1) != InstallPathKeyLine)
+        if (!lines_[i - 1].empty())
             return false;
-        const std::string& product = result_.Settings.ProductShortName;
-        if (!at(2).starts_with(PublisherKey) || at(2).substr(PublisherKey.size()) != product)
+        SetupSettings probe = result_.Settings;  // the product name, read by now
+        std::size_t k = i + 1;
+        if (!ExactRowsAt(Registry, k, probe))
             return false;
-        if (!at(3).starts_with(UrlInfoAboutKey))
-            return false;
-        const std::string_view url = at(3).substr(UrlInfoAboutKey.size());
-        if (url.find('\r') != npos || at(4) != ContactLine)
-            return false;
-        if (!at(5).starts_with(HelpLinkKey) || at(5).substr(HelpLinkKey.size()) != url)
-            return false;
-        if (!at(6).starts_with(UrlUpdateInfoKey) || at(6).substr(UrlUpdateInfoKey.size()) != url)
-            return false;
-        if (at(7) != DisplayVersionLine || at(8) != CommentsLine || !at(9).empty())
-            return false;
-        if (at(10) == Headers[Associations])
-            return true;
-        if (at(10) != Headers[IniFiles])
-            return false;
-        SetupSettings withUrl;
-        withUrl.ProductShortName = product;
-        withUrl.HomePageUrl = std::string(url);
-        return at(11) == IniFilesLine(withUrl) && at(12).empty() && at(13) == Headers[Associations];
+        if (LineAt(k) == Headers[IniFiles]) {
+            ++k;
+            if (!ExactRowsAt(IniFiles, k, probe))
+                return false;
+        }
+        return LineAt(k) == Headers[Associations];
+    }
+
+    // Past the end reads as "\n", which no line holds.
+    std::string_view LineAt(std::size_t k) const { return k < lines_.size() ? lines_[k] : std::string_view("\n"); }
+
+    // Whether the section's lines from index k on are its rows' lines, in
+    // their order, and the empty line after them; k moves past them.
+    bool ExactRowsAt(int section, std::size_t& k, SetupSettings& probe) const
+    {
+        for (const SettingRow& row : RowsOf(section)) {
+            if (row.form == LineForm::Switch)
+                continue;
+            const std::string_view line = LineAt(k++);
+            if (line.find('\r') != npos)
+                return false;
+            if (row.form == LineForm::Copy ? line != LineOf(row, probe) : !Take(row, line, probe))
+                return false;
+        }
+        return LineAt(k++).empty();
     }
 
     // -- The sections' lines ------------------------------------------------
@@ -479,62 +409,58 @@ private:
         result_.UnkeptLines.push_back({index + 1, std::string(lines_[index])});
     }
 
-    // Each rule takes one line at most; a line no rule takes is not kept.
-    // Returns the index of the line each rule took, npos for none.
-    std::vector<std::size_t> ReadFixed(int section, std::initializer_list<Rule> rules)
+    // A section's lines. A list takes every line; otherwise each row takes
+    // one line at most, the first it reads, and the setting takes its value.
+    // The lines left may be copies, compared once every setting is read;
+    // a line with a CR inside is none of them.
+    void ReadSection(int section)
     {
-        std::vector<std::size_t> taken(rules.size(), npos);
+        const std::span<const SettingRow> rows = RowsOf(section);
         const auto [begin, end] = Body(section);
+        for (const SettingRow& row : rows) {
+            if (row.form == LineForm::Entries)
+                return ReadList(result_.Lists[ListIndex(row.list)], begin, end);
+            if (row.form == LineForm::FileLines)
+                return ReadFiles(ListIndex(row.list), begin, end);
+        }
+        std::vector<bool> taken(rows.size(), false);
         for (std::size_t i = begin; i < end; ++i) {
             const std::string_view line = lines_[i];
             bool kept = false;
             if (line.find('\r') == npos) {
-                std::size_t r = 0;
-                for (const Rule& rule : rules) {
-                    if (taken[r] == npos && rule.Take(line)) {
-                        taken[r] = i;
-                        kept = true;
-                        break;
-                    }
-                    ++r;
-                }
+                for (std::size_t r = 0; r < rows.size() && !kept; ++r)
+                    if (!taken[r] && TakesALine(rows[r]) && Take(rows[r], line, result_.Settings))
+                        taken[r] = kept = true;
             }
             if (!kept)
-                Unkept(i);
+                left_.push_back(i);
         }
-        return taken;
     }
 
-    // The registry lines carry the product name and the web address, which
-    // other lines hold too: the address comes from URLInfoAbout, and a line
-    // that disagrees with the settings is not kept.
-    void ReadRegistry()
+    // The lines no row took: a copy row keeps the first that is exactly its
+    // line as the settings give it; the others are not kept.
+    void ReadCopies()
     {
-        SetupSettings& s = result_.Settings;
-        std::string publisher;
-        std::string helpLink;
-        std::string updateInfo;
-        const auto taken = ReadFixed(Registry, {
-            FixedLine(InstallPathKeyLine),
-            TextAfter(PublisherKey, publisher),
-            TextAfter(UrlInfoAboutKey, s.HomePageUrl),
-            FixedLine(ContactLine),
-            TextAfter(HelpLinkKey, helpLink),
-            TextAfter(UrlUpdateInfoKey, updateInfo),
-            FixedLine(DisplayVersionLine),
-            FixedLine(CommentsLine),
-        });
-        if (taken[1] != npos && publisher != s.ProductShortName)
-            Unkept(taken[1]);
-        if (taken[4] != npos && helpLink != s.HomePageUrl)
-            Unkept(taken[4]);
-        if (taken[5] != npos && updateInfo != s.HomePageUrl)
-            Unkept(taken[5]);
+        std::vector<bool> kept(left_.size(), false);
+        for (const SettingRow& row : ScriptRows()) {
+            if (row.form != LineForm::Copy || header_[int(row.section)] == npos)
+                continue;
+            const std::string expected = LineOf(row, result_.Settings);
+            const auto [begin, end] = Body(int(row.section));
+            for (std::size_t j = 0; j < left_.size(); ++j)
+                if (!kept[j] && left_[j] >= begin && left_[j] < end && lines_[left_[j]] == expected) {
+                    kept[j] = true;
+                    break;
+                }
+        }
+        for (std::size_t j = 0; j < left_.size(); ++j)
+            if (!kept[j])
+                Unkept(left_[j]);
     }
 
-    void ReadFiles()
+    void ReadFiles(std::size_t list, std::size_t begin, std::size_t end)
     {
-        const auto [begin, end] = Body(Files);
+        filesList_ = list;
         files_.reserve(end - begin);
         for (std::size_t i = begin; i < end; ++i) {
             std::optional<EntryParts> entry;
@@ -551,7 +477,7 @@ private:
     // longer: its head stays, the separator and the tail move down to it.
     void RebuildFileEntries()
     {
-        std::vector<std::string_view>& entries = result_.FileEntries;
+        std::vector<std::string_view>& entries = result_.Lists[filesList_];
         entries.reserve(files_.size());
         for (const EntryParts& parts : files_) {
             if (parts.tail.empty() && parts.separator == 0) {
@@ -569,9 +495,8 @@ private:
         }
     }
 
-    void ReadList(int section, std::vector<std::string_view>& entries)
+    void ReadList(std::vector<std::string_view>& entries, std::size_t begin, std::size_t end)
     {
-        const auto [begin, end] = Body(section);
         entries.reserve(end - begin);
         for (std::size_t i = begin; i < end; ++i) {
             if (lines_[i].find('\r') == npos)
@@ -585,6 +510,8 @@ private:
     std::vector<std::string_view> lines_;
     std::array<std::size_t, SectionCount> header_{};
     std::vector<EntryParts> files_;
+    std::size_t filesList_ = 0;  // the list of the [FILES] entries
+    std::vector<std::size_t> left_;  // lines no row took: copies, or not kept
     ReadScriptViews result_;
 };
 
@@ -663,7 +590,7 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
 }  // namespace
 
 ScriptFormatError::ScriptFormatError(std::size_t lineNumber, const std::string& reason)
-    : std::runtime_error("Not a setup script: line " + std::to_string(lineNumber) + ": " + reason),
+    : ScriptError(0, "Not a setup script: line " + std::to_string(lineNumber) + ": " + reason),
       line_(lineNumber)
 {
 }
@@ -686,12 +613,17 @@ std::optional<std::string> FilesEntryFromLine(std::string_view line)
 ReadScriptResult ReadScriptViews::WithTexts() const
 {
     ReadScriptResult result{Settings, UnkeptLines};
-    SetupSettings& s = result.Settings;
-    s.FileEntries.assign(FileEntries.begin(), FileEntries.end());
-    s.ShortcutEntries.assign(ShortcutEntries.begin(), ShortcutEntries.end());
-    s.ExecuteEntries.assign(ExecuteEntries.begin(), ExecuteEntries.end());
-    s.AssociationEntries.assign(AssociationEntries.begin(), AssociationEntries.end());
+    for (const SettingRow* row : AllSettings())
+        if (row->kind == SettingKind::List) {
+            const std::vector<std::string_view>& entries = Entries(row->list);
+            ListOf(*row, result.Settings).assign(entries.begin(), entries.end());
+        }
     return result;
+}
+
+const std::vector<std::string_view>& ReadScriptViews::Entries(ListMember list) const
+{
+    return Lists[ListIndex(list)];
 }
 
 ReadScriptViews ParseSetupScriptViews(std::string bytes)

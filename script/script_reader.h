@@ -1,16 +1,17 @@
 // Reads a setup script back into the settings it was written from.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "script/io_error.h"
+#include "script/settings_table.h"
 #include "script/setup_settings.h"
 
 namespace script {
@@ -37,13 +38,13 @@ struct ReadScriptResult {
 // a long list then costs no text of its own for every entry. The views stay
 // valid as long as a copy of this value does.
 struct ReadScriptViews {
-    SetupSettings Settings;  // the four lists empty
+    SetupSettings Settings;  // the lists empty
     std::vector<UnkeptLine> UnkeptLines;
-    std::vector<std::string_view> FileEntries;
-    std::vector<std::string_view> ShortcutEntries;
-    std::vector<std::string_view> ExecuteEntries;
-    std::vector<std::string_view> AssociationEntries;
+    std::array<std::vector<std::string_view>, ListCount> Lists;  // by ListIndex
     std::shared_ptr<const std::string> Bytes;  // what the views point into
+
+    // The entries of one list: Entries(&SetupSettings::FileEntries).
+    const std::vector<std::string_view>& Entries(ListMember list) const;
 
     // The settings with their lists, as ReadSetupScript gives them.
     ReadScriptResult WithTexts() const;
@@ -53,8 +54,8 @@ struct ReadScriptViews {
 // section is out of order or missing, it holds a NUL byte (a binary file) or
 // a line longer than MaxScriptLineLength. what() names the line and the
 // reason, for example "Not a setup script: line 40: section [BUILD] comes
-// after [DIALOGS]".
-class ScriptFormatError : public std::runtime_error {
+// after [DIALOGS]". Its code is 0.
+class ScriptFormatError : public ScriptError {
 public:
     ScriptFormatError(std::size_t lineNumber, const std::string& reason);
     std::size_t line() const noexcept { return line_; }  // 1-based

@@ -1,12 +1,11 @@
 #include "script/script_writer.h"
 
-#include <initializer_list>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "script/file_search.h"
 #include "script/script_file.h"
+#include "script/settings_table.h"
 
 namespace script {
 
@@ -24,54 +23,21 @@ bool HasLineBreak(const std::string& text)
 }
 
 // Every value is one line of the script at most: a CR or LF inside one would
-// start lines, or whole sections, of its own.
+// start lines, or whole sections, of its own. The texts are checked first,
+// then the lists' entries.
 void CheckSingleLines(const SetupSettings& s)
 {
-    const std::initializer_list<std::pair<const char*, const std::string*>> texts = {
-        {"ProductShortName", &s.ProductShortName}, {"ProductVersion", &s.ProductVersion},
-        {"InstallPath", &s.InstallPath},           {"ShortcutsFolder", &s.ShortcutsFolder},
-        {"ShortcutsGroup", &s.ShortcutsGroup},     {"HomePageUrl", &s.HomePageUrl},
-        {"LicenseFileName", &s.LicenseFileName},   {"ReadmeFileName", &s.ReadmeFileName},
-    };
-    for (const auto& [name, text] : texts)
-        if (HasLineBreak(*text))
-            RefuseLineBreak(name);
-
-    const std::initializer_list<std::pair<const char*, const std::vector<std::string>*>> lists = {
-        {"FileEntries", &s.FileEntries},
-        {"ShortcutEntries", &s.ShortcutEntries},
-        {"ExecuteEntries", &s.ExecuteEntries},
-        {"AssociationEntries", &s.AssociationEntries},
-    };
-    for (const auto& [name, entries] : lists)
-        for (std::size_t i = 0; i < entries->size(); ++i)
-            if (HasLineBreak((*entries)[i]))
-                RefuseLineBreak(std::string(name) + " entry " + std::to_string(i + 1));
-}
-
-std::string_view Digit(bool flag)
-{
-    return flag ? "1" : "0";
-}
-
-void WriteEntries(ScriptFile& file, const std::vector<std::string>& entries)
-{
-    for (const auto& entry : entries)
-        file.WriteLine(entry);
-}
-
-void WriteMacros(ScriptFile& file, const SetupSettings& s)
-{
-    file.WriteLine("[MACROSES]");
-    file.WriteLine("%PRODUCTSHORTNAME%=", s.ProductShortName);
-    file.WriteLine("%VERSION%=", s.ProductVersion);
-    file.WriteLine("%INSTALLPATH%=", s.InstallPath);
-    file.WriteLine("%SHORTCUTSFOLDER%=", s.ShortcutsFolder);
-    file.WriteLine("%PRODUCTFULLNAME%=%PRODUCTSHORTNAME% %VERSION%");
-    file.WriteLine("%SHORTCUTSGROUP%=", s.ShortcutsGroup);
-    file.WriteLine("%INSTALLPATHKEY%=HKCU,Software\\%PRODUCTSHORTNAME%,InstallPath");
-    file.WriteLine("%UNINSTALLKEY%=HKLM,Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%PRODUCTSHORTNAME%");
-    file.WriteLine("");
+    for (const SettingRow* row : AllSettings())
+        if (row->kind == SettingKind::Text && HasLineBreak(TextOf(*row, s)))
+            RefuseLineBreak(std::string(row->name));
+    for (const SettingRow* row : AllSettings()) {
+        if (row->kind != SettingKind::List)
+            continue;
+        const std::vector<std::string>& entries = ListOf(*row, s);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (HasLineBreak(entries[i]))
+                RefuseLineBreak(std::string(row->name) + " entry " + std::to_string(i + 1));
+    }
 }
 
 // An entry's [FILES] line in pieces, once its existence test is known.
@@ -95,87 +61,65 @@ FilesLine FormFilesLine(std::string_view entry, bool isFile)
     return {entry, ",1,*.*,,%INSTALLPATH%\\", ExtractLastPathSegment(entry), ""};
 }
 
-void WriteFiles(ScriptFile& file, const SetupSettings& s)
+void WriteFileLines(ScriptFile& file, const std::vector<std::string>& entries)
 {
-    file.WriteLine("[FILES]");
     // All entries are searched together, so that a folder several patterns
     // search is read once. The script file exists by now: an entry may name it.
-    const std::vector<bool> found = FileSearchFindsFiles(s.FileEntries);
-    for (std::size_t i = 0; i < s.FileEntries.size(); ++i) {
-        const FilesLine line = FormFilesLine(s.FileEntries[i], found[i]);
+    const std::vector<bool> found = FileSearchFindsFiles(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const FilesLine line = FormFilesLine(entries[i], found[i]);
         file.WriteLine(line.head, line.form, line.name, line.tail);
     }
-    file.WriteLine("");
 }
 
-void WriteBuild(ScriptFile& file, const SetupSettings& s)
+void WriteRow(ScriptFile& file, const SettingRow& row, const SetupSettings& s)
 {
-    file.WriteLine("[BUILD]");
-    file.WriteLine("OutputFolder=_install");
-    file.WriteLine("SetupFileName=setup.exe");
-    file.WriteLine("DoNotCompress=");
-    file.WriteLine("Languages=all");
-    file.WriteLine("VerifyUserLanguage=");
-    file.WriteLine("Sfx=");
-    file.WriteLine("Uninstall=");
-    file.WriteLine("Compact=");
-    file.WriteLine("ReadmePath=", s.ReadmeFileName);
-    file.WriteLine("LicensePath=", s.LicenseFileName);
-    file.WriteLine(s.CreateProgramGroup ? "GroupCheckBox=1" : "GroupCheckBox= ");
-    file.WriteLine(s.CreateDesktopShortcuts ? "DesktopCheckBox=1" : "DesktopCheckBox=");
-    file.WriteLine(s.CreateQuickLaunchShortcut ? "OuickLaunchCheckBox=1" : "OuickLaunchCheckBox=");
-    file.WriteLine("OpenReadme=");
-    file.WriteLine("LaunchProgram=");
-    file.WriteLine("Reboot=");
-    file.WriteLine("ColorHeader=");
-    file.WriteLine("ColorBase=");
-    file.WriteLine("ColorBottom=");
-    file.WriteLine("WelcomeColorAsHeader=1");
-    file.WriteLine("FontBase=");
-    file.WriteLine("FontHeader=,0x700000");
-    file.WriteLine("RightColor=");
-    file.WriteLine("BGEnabled=");
-    file.WriteLine("BGWithCaption=");
-    file.WriteLine("BGColorTop=");
-    file.WriteLine("BGColorBottom=");
-    file.WriteLine("");
+    switch (row.form) {
+    case LineForm::Fixed:
+        file.WriteLine(row.key);
+        break;
+    case LineForm::Text:
+        file.WriteLine(row.key, TextOf(row, s));
+        break;
+    case LineForm::Flag:
+        file.WriteLine(row.key, FlagOf(row, s) ? "1" : row.off);
+        break;
+    case LineForm::Entries:
+        for (const std::string& entry : ListOf(row, s))
+            file.WriteLine(entry);
+        break;
+    case LineForm::FileLines:
+        WriteFileLines(file, ListOf(row, s));
+        break;
+    case LineForm::Switch:
+        break;
+    case LineForm::Copy:
+        file.WriteLine(row.key, s.*row.text, row.middle, row.text2 ? std::string_view(s.*row.text2) : "");
+        break;
+    }
 }
 
-void WriteDialogs(ScriptFile& file, const DialogPageFlags& pages)
+// The sections in their order, each after an empty line but the first; a
+// section whose Switch is off is left out with its empty line.
+void WriteSections(ScriptFile& file, const SetupSettings& s)
 {
-    file.WriteLine("[DIALOGS]");
-    file.WriteLine("Language=", Digit(pages.Language));
-    file.WriteLine("InstallWelcome=", Digit(pages.InstallWelcome));
-    file.WriteLine("LicenseAgreement=", Digit(pages.LicenseAgreement));
-    file.WriteLine("Readme=", Digit(pages.Readme));
-    file.WriteLine("DestinationFolder=", Digit(pages.DestinationFolder));
-    file.WriteLine("ShortcutsFolder=", Digit(pages.ShortcutsFolder));
-    file.WriteLine("ReadyToInstall=", Digit(pages.ReadyToInstall));
-    file.WriteLine("SetupComplete=", Digit(pages.SetupComplete));
-    file.WriteLine("");
-}
-
-void WriteRegistry(ScriptFile& file, const SetupSettings& s)
-{
-    file.WriteLine("[REGISTRY]");
-    file.WriteLine("%INSTALLPATHKEY%,1,%INSTALLPATH%");
-    file.WriteLine("%UNINSTALLKEY%,Publisher,1,", s.ProductShortName);
-    file.WriteLine("%UNINSTALLKEY%,URLInfoAbout,1,", s.HomePageUrl);
-    file.WriteLine("%UNINSTALLKEY%,Contact,1,");
-    file.WriteLine("%UNINSTALLKEY%,HelpLink,1,", s.HomePageUrl);
-    file.WriteLine("%UNINSTALLKEY%,URLUpdateInfo,1,", s.HomePageUrl);
-    file.WriteLine("%UNINSTALLKEY%,DisplayVersion,1,%VER%");
-    file.WriteLine("%UNINSTALLKEY%,Comments,1,Uninstalling? Please tell us why");
-    file.WriteLine("");
-}
-
-void WriteIniFiles(ScriptFile& file, const SetupSettings& s)
-{
-    if (!s.AddUrl)
-        return;
-    file.WriteLine("[INIFILES]");
-    file.WriteLine("%INSTALLPATH%\\", s.ProductShortName, "_home_page.url,InternetShortcut,URL,", s.HomePageUrl);
-    file.WriteLine("");
+    bool first = true;
+    bool skipping = false;
+    const SettingRow* previous = nullptr;
+    for (const SettingRow& row : ScriptRows()) {
+        if (!previous || previous->section != row.section) {
+            skipping = row.form == LineForm::Switch && !FlagOf(row, s);
+            if (!skipping) {
+                if (!first)
+                    file.WriteLine("");
+                file.WriteLine(HeaderOf(row.section));
+                first = false;
+            }
+        }
+        previous = &row;
+        if (!skipping)
+            WriteRow(file, row, s);
+    }
 }
 
 }  // namespace
@@ -195,20 +139,7 @@ void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings
     CheckSingleLines(settings);
 
     ScriptFile file(fileName);
-    WriteMacros(file, settings);
-    WriteFiles(file, settings);
-    WriteBuild(file, settings);
-    WriteDialogs(file, settings.DialogPages);
-    file.WriteLine("[SHORTCUTS]");
-    WriteEntries(file, settings.ShortcutEntries);
-    file.WriteLine("");
-    WriteRegistry(file, settings);
-    WriteIniFiles(file, settings);
-    file.WriteLine("[ASSOCIATIONS]");
-    WriteEntries(file, settings.AssociationEntries);
-    file.WriteLine("");
-    file.WriteLine("[EXECUTE]");
-    WriteEntries(file, settings.ExecuteEntries);
+    WriteSections(file, settings);
     file.Close();
 }
 

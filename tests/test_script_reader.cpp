@@ -17,6 +17,7 @@
 #include "script/file_search.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
+#include "script/settings_table.h"
 #include "test_support.h"
 #include "tests/round_trip_rules.h"
 
@@ -86,26 +87,34 @@ class RandomSettings {
 public:
     explicit RandomSettings(quint32 seed) : random_(seed) {}
 
+    // Every setting of the table, whatever its kind.
     SetupSettings Next(const std::vector<std::string>& existing)
     {
         SetupSettings s;
-        for (std::string* text : {&s.ProductShortName, &s.ProductVersion, &s.InstallPath, &s.ShortcutsFolder,
-                                  &s.ShortcutsGroup, &s.HomePageUrl, &s.LicenseFileName, &s.ReadmeFileName})
-            if (Chance(3))
-                *text = Text();
-        for (bool* flag : {&s.AddUrl, &s.DialogPages.Language, &s.DialogPages.InstallWelcome,
-                           &s.DialogPages.LicenseAgreement, &s.DialogPages.Readme,
-                           &s.DialogPages.DestinationFolder, &s.DialogPages.ShortcutsFolder,
-                           &s.DialogPages.ReadyToInstall, &s.DialogPages.SetupComplete, &s.CreateProgramGroup,
-                           &s.CreateDesktopShortcuts, &s.CreateQuickLaunchShortcut})
-            *flag = Chance(2);
-        for (auto* list : {&s.ShortcutEntries, &s.ExecuteEntries, &s.AssociationEntries}) {
-            list->clear();
-            for (int n = Below(6); n > 0; --n)
-                list->push_back(Text());
+        for (const script::SettingRow* row : script::AllSettings()) {
+            switch (row->kind) {
+            case script::SettingKind::Text:
+                if (Chance(3))
+                    TextOf(*row, s) = Text();
+                break;
+            case script::SettingKind::Flag:
+            case script::SettingKind::Page:
+                FlagOf(*row, s) = Chance(2);
+                break;
+            case script::SettingKind::List: {
+                std::vector<std::string>& list = ListOf(*row, s);
+                list.clear();
+                if (row->form == script::LineForm::FileLines) {
+                    for (int n = Below(8); n > 0; --n)
+                        list.push_back(Chance(2) ? existing[std::size_t(Below(int(existing.size())))] : Text());
+                } else {
+                    for (int n = Below(6); n > 0; --n)
+                        list.push_back(Text());
+                }
+                break;
+            }
+            }
         }
-        for (int n = Below(8); n > 0; --n)
-            s.FileEntries.push_back(Chance(2) ? existing[std::size_t(Below(int(existing.size())))] : Text());
         return s;
     }
 

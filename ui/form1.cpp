@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "script/script_writer.h"
+#include "script/settings_table.h"
 #include "ui/busy_cursor.h"
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
@@ -39,17 +40,69 @@ std::vector<std::string> Entries(const QListWidget* list)
     return entries;
 }
 
+// The module-level texts of the two file names, by their names in the table.
+QString* ModuleFileName(std::string_view name)
+{
+    if (name == "LicenseFileName")
+        return &LicenseFileName;
+    if (name == "ReadmeFileName")
+        return &ReadmeFileName;
+    return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
+    BindSettingControls();
     FitCaptionsToFont();
     NameMenuSeparators();
     CreateDialogComponents();
     CreateOpenScriptComponents();
     FormCreate();
     WatchForUnsavedChanges();
+}
+
+// Each setting of the table finds its control by the control's object name,
+// of the class its kind needs. A row without its control is a fault of the
+// build, which no user could get past: the program stops at once.
+void TForm1::BindSettingControls()
+{
+    using script::SettingKind;
+    for (const script::SettingRow* row : script::AllSettings()) {
+        SettingControl bound{row};
+        const QString name = QString::fromLatin1(row->control.data(), qsizetype(row->control.size()));
+        QWidget* control = name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+        switch (row->kind) {
+        case SettingKind::Text:
+            if (name.isEmpty()) {
+                bound.fileName = ModuleFileName(row->name);
+            } else {
+                bound.combo = qobject_cast<QComboBox*>(control);
+                bound.edit = bound.combo ? nullptr : qobject_cast<QLineEdit*>(control);
+            }
+            break;
+        case SettingKind::Flag:
+        case SettingKind::Page:
+            bound.box = qobject_cast<QCheckBox*>(control);
+            break;
+        case SettingKind::List:
+            bound.list = qobject_cast<QListWidget*>(control);
+            break;
+        }
+        if (!bound.edit && !bound.combo && !bound.box && !bound.list && !bound.fileName)
+            qFatal("No control holds the setting %s", std::string(row->name).c_str());
+        settingControls_.push_back(bound);
+    }
+    // A file name goes with the page box it is chosen for.
+    for (const SettingControl& file : settingControls_)
+        if (!file.row->pageFlag.empty())
+            for (SettingControl& page : settingControls_)
+                if (page.row->name == file.row->pageFlag) {
+                    page.fileName = file.fileName;
+                    page.fileRow = file.row;
+                }
 }
 
 void TForm1::CreateDialogComponents()
@@ -181,30 +234,19 @@ void TForm1::PlaceOnDesktop()
 script::SetupSettings TForm1::ReadSettings() const
 {
     script::SetupSettings s;
-    s.ProductShortName = ToScriptText(Edit1->text());
-    s.ProductVersion = ToScriptText(Edit2->text());
-    s.InstallPath = ToScriptText(ComboBox1->currentText());
-    s.ShortcutsFolder = ToScriptText(Edit3->text());
-    s.ShortcutsGroup = ToScriptText(Edit4->text());
-    s.HomePageUrl = ToScriptText(Edit5->text());
-    s.AddUrl = CheckBox12->isChecked();
-    s.DialogPages.Language = CheckBox1->isChecked();
-    s.DialogPages.InstallWelcome = CheckBox2->isChecked();
-    s.DialogPages.LicenseAgreement = CheckBox3->isChecked();
-    s.DialogPages.Readme = CheckBox4->isChecked();
-    s.DialogPages.DestinationFolder = CheckBox5->isChecked();
-    s.DialogPages.ShortcutsFolder = CheckBox6->isChecked();
-    s.DialogPages.ReadyToInstall = CheckBox7->isChecked();
-    s.DialogPages.SetupComplete = CheckBox8->isChecked();
-    s.CreateProgramGroup = CheckBox9->isChecked();
-    s.CreateDesktopShortcuts = CheckBox10->isChecked();
-    s.CreateQuickLaunchShortcut = CheckBox11->isChecked();
-    s.FileEntries = Entries(ListBox1);
-    s.ShortcutEntries = Entries(ListBox2);
-    s.ExecuteEntries = Entries(ListBox3);
-    s.AssociationEntries = Entries(ListBox4);
-    s.LicenseFileName = ToScriptText(LicenseFileName);
-    s.ReadmeFileName = ToScriptText(ReadmeFileName);
+    for (const SettingControl& bound : settingControls_) {
+        const script::SettingRow& row = *bound.row;
+        if (bound.box)
+            FlagOf(row, s) = bound.box->isChecked();
+        else if (bound.list)
+            ListOf(row, s) = Entries(bound.list);
+        else if (bound.edit)
+            TextOf(row, s) = ToScriptText(bound.edit->text());
+        else if (bound.combo)
+            TextOf(row, s) = ToScriptText(bound.combo->currentText());
+        else
+            TextOf(row, s) = ToScriptText(*bound.fileName);
+    }
     return s;
 }
 

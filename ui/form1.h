@@ -13,6 +13,7 @@
 
 namespace script {
 struct ReadScriptViews;
+struct SettingRow;
 struct UnkeptLine;
 }
 
@@ -77,6 +78,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A setting's row of the table and where the window holds it: the
+    // control of the row's object name, or for a file name its module-level
+    // text. A page box that has a file name knows it too.
+    struct SettingControl {
+        const script::SettingRow* row = nullptr;
+        QLineEdit* edit = nullptr;
+        QComboBox* combo = nullptr;
+        QCheckBox* box = nullptr;
+        QListWidget* list = nullptr;
+        QString* fileName = nullptr;
+        const script::SettingRow* fileRow = nullptr;  // a page box's file name
+    };
+
+    void BindSettingControls();
     void FitCaptionsToFont();
     void CreateDialogComponents();
     void NameMenuSeparators();
@@ -103,6 +118,7 @@ private:
     void TakeSavedScript(const QString& fileName);
     void ShowScriptInCaption();
 
+    std::vector<SettingControl> settingControls_;  // in the order of the settings
     bool placed_ = false;
     QString statedCaption_;  // the caption before a script named its file there
     UnsavedChanges* unsavedChanges_ = nullptr;

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "script/script_reader.h"
+#include "script/settings_table.h"
 #include "ui/message_boxes.h"
 #include "ui/missing_entry_marks.h"
 #include "ui/run_command.h"
@@ -65,31 +66,23 @@ bool SurvivesTheWindow(std::string_view text)
 }
 
 // Texts whose bytes the window's character set cannot hold: saving would
-// write them changed.
+// write them changed. The texts are named first, then the lists.
 QStringList ChangedTexts(const script::ReadScriptViews& read)
 {
-    const script::SetupSettings& s = read.Settings;
     QStringList changed;
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"PRODUCTSHORTNAME", &s.ProductShortName}, {"Version", &s.ProductVersion},
-        {"INSTALLPATH", &s.InstallPath},           {"SHORTCUTSFOLDER", &s.ShortcutsFolder},
-        {"SHORTCUTSGROUP", &s.ShortcutsGroup},     {"the web address", &s.HomePageUrl},
-        {"the licence file", &s.LicenseFileName},  {"the readme file", &s.ReadmeFileName},
-    };
-    for (const auto& [name, text] : texts)
-        if (!SurvivesTheWindow(*text))
-            changed << QString::fromLatin1(name);
-    const std::pair<const char*, const std::vector<std::string_view>*> lists[] = {
-        {"Files or folder in the setup", &read.FileEntries},
-        {"Shortcuts", &read.ShortcutEntries},
-        {"Execute after install", &read.ExecuteEntries},
-        {"ASSOCIATIONS", &read.AssociationEntries},
-    };
-    for (const auto& [name, entries] : lists) {
-        const auto count = std::count_if(entries->begin(), entries->end(),
+    for (const script::SettingRow* row : script::AllSettings())
+        if (row->kind == script::SettingKind::Text && !SurvivesTheWindow(TextOf(*row, read.Settings)))
+            changed << QString::fromLatin1(row->caption.data(), qsizetype(row->caption.size()));
+    for (const script::SettingRow* row : script::AllSettings()) {
+        if (row->kind != script::SettingKind::List)
+            continue;
+        const std::vector<std::string_view>& entries = read.Entries(row->list);
+        const auto count = std::count_if(entries.begin(), entries.end(),
                                          [](std::string_view e) { return !SurvivesTheWindow(e); });
         if (count > 0)
-            changed << QStringLiteral("%1 (%2 of the entries)").arg(QString::fromLatin1(name)).arg(count);
+            changed << QStringLiteral("%1 (%2 of the entries)")
+                           .arg(QString::fromLatin1(row->caption.data(), qsizetype(row->caption.size())))
+                           .arg(count);
     }
     return changed;
 }
@@ -160,33 +153,23 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 void TForm1::ShowSettings(const script::ReadScriptViews& read, QStringList& notices)
 {
     const script::SetupSettings& s = read.Settings;
-    const std::pair<QLineEdit*, const std::string*> fields[] = {
-        {Edit1, &s.ProductShortName}, {Edit2, &s.ProductVersion}, {Edit3, &s.ShortcutsFolder},
-        {Edit4, &s.ShortcutsGroup},   {Edit5, &s.HomePageUrl},
-    };
-    for (const auto& [field, text] : fields) {
-        field->setText(FromScriptText(*text));
-        field->setCursorPosition(0);
+    for (const SettingControl& bound : settingControls_) {
+        const script::SettingRow& row = *bound.row;
+        if (bound.edit) {
+            bound.edit->setText(FromScriptText(TextOf(row, s)));
+            bound.edit->setCursorPosition(0);
+        } else if (bound.combo) {
+            bound.combo->setEditText(FromScriptText(TextOf(row, s)));
+            bound.combo->lineEdit()->setCursorPosition(0);
+        } else if (bound.box && bound.fileRow) {
+            ShowPageFile(bound.box, *bound.fileName, FlagOf(row, s), TextOf(*bound.fileRow, s), notices);
+        } else if (bound.box) {
+            bound.box->setChecked(FlagOf(row, s));
+        } else if (bound.list) {
+            ShowEntries(bound.list, read.Entries(row.list));
+        }
+        // A file name is shown with its page box.
     }
-    ComboBox1->setEditText(FromScriptText(s.InstallPath));
-    ComboBox1->lineEdit()->setCursorPosition(0);
-
-    const std::pair<QCheckBox*, bool> boxes[] = {
-        {CheckBox1, s.DialogPages.Language},          {CheckBox2, s.DialogPages.InstallWelcome},
-        {CheckBox5, s.DialogPages.DestinationFolder}, {CheckBox6, s.DialogPages.ShortcutsFolder},
-        {CheckBox7, s.DialogPages.ReadyToInstall},    {CheckBox8, s.DialogPages.SetupComplete},
-        {CheckBox9, s.CreateProgramGroup},            {CheckBox10, s.CreateDesktopShortcuts},
-        {CheckBox11, s.CreateQuickLaunchShortcut},    {CheckBox12, s.AddUrl},
-    };
-    for (const auto& [box, on] : boxes)
-        box->setChecked(on);
-    ShowPageFile(CheckBox3, LicenseFileName, s.DialogPages.LicenseAgreement, s.LicenseFileName, notices);
-    ShowPageFile(CheckBox4, ReadmeFileName, s.DialogPages.Readme, s.ReadmeFileName, notices);
-
-    ShowEntries(ListBox1, read.FileEntries);
-    ShowEntries(ListBox2, read.ShortcutEntries);
-    ShowEntries(ListBox3, read.ExecuteEntries);
-    ShowEntries(ListBox4, read.AssociationEntries);
 }
 
 // A drop opens a script when it is one local .zbrx file, dropped anywhere on

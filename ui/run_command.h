@@ -7,10 +7,11 @@
 
 #include "ui/message_boxes.h"
 
-// An error that ends the command is shown in the standard error box and the
-// event loop goes on. Errors are stopped here, at the handler, and never
-// travel out through the toolkit's event delivery, which is not built to
-// unwind them.
+// The one place where errors stop. A handler whose work can raise an error
+// (the script core's, when a script is saved or opened) runs that work in
+// here: an error ends the command, is shown in the standard error box, and
+// the event loop goes on. Errors never travel out through the toolkit's
+// event delivery, which is not built to unwind them.
 template <typename Command>
 void RunCommand(Command&& command) noexcept
 {
