@@ -91,7 +91,7 @@ struct Area {
     {
         list->addItems(entries);
         if (watched)
-            watcher = new UnsavedChanges(&widget, {}, &widget);
+            watcher = new UnsavedChanges({{field}, {}, {list}, {}}, &widget);
     }
 };
 

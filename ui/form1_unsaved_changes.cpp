@@ -5,6 +5,7 @@
 #include "ui/form1.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 
 #include "script/script_reader.h"
@@ -12,10 +13,24 @@
 #include "ui/script_line_quotes.h"
 #include "ui/unsaved_changes.h"
 
+// Every setting of the table, where the window holds it.
 void TForm1::WatchForUnsavedChanges()
 {
     statedCaption_ = windowTitle();
-    unsavedChanges_ = new UnsavedChanges(ClientArea, {&LicenseFileName, &ReadmeFileName}, this);
+    UnsavedChanges::Settings settings;
+    for (const SettingControl& setting : settingControls_) {
+        if (setting.edit)
+            settings.fields << setting.edit;
+        else if (setting.combo)
+            settings.fields << setting.combo->lineEdit();
+        else if (setting.box)
+            settings.boxes << setting.box;
+        else if (setting.list)
+            settings.lists << setting.list;
+        else if (setting.fileName)
+            settings.texts.push_back(setting.fileName);
+    }
+    unsavedChanges_ = new UnsavedChanges(settings, this);
     connect(unsavedChanges_, &UnsavedChanges::Changed, this, &TForm1::ShowScriptInCaption);
 }
 

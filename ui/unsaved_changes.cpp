@@ -19,11 +19,8 @@ QStringList ListTexts(const QListWidget* list)
 
 }  // namespace
 
-UnsavedChanges::UnsavedChanges(QWidget* area, std::vector<const QString*> fileNames, QObject* parent)
-    : QObject(parent),
-      fields_(area->findChildren<QLineEdit*>()),
-      boxes_(area->findChildren<QCheckBox*>()),
-      fileNames_(std::move(fileNames))
+UnsavedChanges::UnsavedChanges(const Settings& settings, QObject* parent)
+    : QObject(parent), fields_(settings.fields), boxes_(settings.boxes), texts_(settings.texts)
 {
     for (QLineEdit* field : fields_)
         connect(field, &QLineEdit::textChanged, this, &UnsavedChanges::Schedule);
@@ -32,9 +29,8 @@ UnsavedChanges::UnsavedChanges(QWidget* area, std::vector<const QString*> fileNa
     for (QCheckBox* box : boxes_)
         connect(box, &QCheckBox::toggled, this, &UnsavedChanges::Schedule);
 
-    const QList<QListWidget*> lists = area->findChildren<QListWidget*>();
-    lists_.reserve(std::size_t(lists.size()));
-    for (QListWidget* list : lists) {
+    lists_.reserve(std::size_t(settings.lists.size()));
+    for (QListWidget* list : settings.lists) {
         List watched;
         watched.list = list;
         lists_.push_back(std::move(watched));
@@ -164,11 +160,11 @@ bool UnsavedChanges::SomeRowDiffers(const List& list)
 QStringList UnsavedChanges::Texts() const
 {
     QStringList texts;
-    texts.reserve(fields_.size() + qsizetype(fileNames_.size()));
+    texts.reserve(fields_.size() + qsizetype(texts_.size()));
     for (const QLineEdit* field : fields_)
         texts << field->text();
-    for (const QString* name : fileNames_)
-        texts << *name;
+    for (const QString* text : texts_)
+        texts << *text;
     return texts;
 }
 

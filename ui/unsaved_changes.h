@@ -12,7 +12,6 @@
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
-class QWidget;
 
 // Settings are compared by value, not counted by keystrokes: a letter typed
 // and deleted again is no change, nor is an entry added and removed again.
@@ -31,10 +30,18 @@ class UnsavedChanges : public QObject {
     Q_OBJECT
 
 public:
-    // Watches every text field, check box and list inside `area`, and the
-    // texts `fileNames` point to, which change only along with a box of the
-    // area. Takes the settings as they stand as saved.
-    UnsavedChanges(QWidget* area, std::vector<const QString*> fileNames, QObject* parent);
+    // Where the settings are held: a text field, a check box or a list for
+    // each, or a text outside the window that changes only along with one
+    // of the boxes (a page's file name).
+    struct Settings {
+        QList<QLineEdit*> fields;
+        QList<QCheckBox*> boxes;
+        QList<QListWidget*> lists;
+        std::vector<const QString*> texts;
+    };
+
+    // Watches the settings; takes them as they stand as saved.
+    UnsavedChanges(const Settings& settings, QObject* parent);
 
     // The settings as they stand now are the ones saved.
     void TakeAsSaved();
@@ -78,9 +85,9 @@ private:
 
     QList<QLineEdit*> fields_;
     QList<QCheckBox*> boxes_;
-    std::vector<const QString*> fileNames_;
+    std::vector<const QString*> texts_;
     std::vector<List> lists_;
-    QStringList savedTexts_;  // the fields' texts, then the file names
+    QStringList savedTexts_;  // the fields' texts, then the other texts
     QList<bool> savedTicks_;
     bool differ_ = false;
     bool scheduled_ = false;
