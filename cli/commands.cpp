@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 
 #include "cli/failures.h"
 #include "cli/help_text.h"
@@ -22,6 +23,8 @@ auto OnFile(const std::string& fileName, Step&& step)
         return step();
     } catch (const script::ScriptError& error) {
         throw FileFailure(fileName, error.what());
+    } catch (const std::bad_alloc&) {
+        throw FileFailure(fileName, "Not enough memory");
     }
 }
 

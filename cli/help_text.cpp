@@ -53,16 +53,29 @@ Options:
   -h, --help         print this help and exit
   --version          print the version and exit
   @FILE              read arguments from FILE, one per line, byte for byte
-                     (a line ends at LF or CR LF; empty lines are skipped)
+                     (a line ends at LF or CR LF; empty lines are skipped);
+                     FILE may hold at most 1 GiB, 16777216 lines and 16 MiB
+                     in one line
 
 Output of show:
   One NAME=VALUE line per member, in the order of the names above with the
   lists after CreateQuickLaunchShortcut, flags as 1 or 0, and one
-  LIST[i]=ENTRY line per entry, i counting from 0. With --json, one JSON
-  object with the same names: texts as strings, flags as true or false,
-  lists as arrays. The JSON is ASCII, other characters written as \u
+  LIST[i]=ENTRY line per entry, i counting from 0. Control characters in
+  a VALUE or ENTRY (bytes 0x00 to 0x1F and 0x7F, and U+0080 to U+009F in
+  UTF-8) are written as \xHH, each byte, so that they cannot drive the
+  terminal; every other byte, a backslash too, stands as it is. With
+  --json, one JSON object with the same names: texts as strings, flags as
+  true or false, lists as arrays. The JSON is ASCII, other characters written as \u
   escapes; a text that is not valid UTF-8 is written with \u escapes of its
   bytes as Latin-1 (the byte 0xE9 as \u00e9).
+
+Files, pipes and devices:
+  IN.zbrx, OUT.zbrx and FILE may be pipes or devices (/dev/stdin,
+  /dev/stdout), read or written as the bytes come; a pipe that no process
+  has open at its other end is an error at once rather than a wait. A
+  script being written is locked against the other saves and reads of
+  zebrix-script and GUI_ZEBRIX, which wait for it. A script whose last line
+  has no line end is taken as cut short and refused.
 
 Lines not kept:
   A line of IN.zbrx that the settings cannot hold (a fixed line changed by

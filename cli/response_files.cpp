@@ -1,26 +1,21 @@
 #include "cli/response_files.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <new>
 #include <string_view>
 
 #include "cli/failures.h"
 #include "script/io_error.h"
+#include "script/script_file_reading.h"
 
 namespace cli {
 
 namespace {
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-[[noreturn]] void Unreadable(const std::string& fileName, int errorCode)
-{
-    throw FileFailure(fileName, script::InOutErrorText(errorCode));
-}
+// A response file is refused past these, so that a file that never ends
+// (a device such as /dev/zero) ends the program with an error.
+constexpr std::uint64_t MaxResponseFileSize = std::uint64_t(1) << 30;  // 1 GiB
+constexpr std::size_t MaxResponseLineLength = 16u << 20;               // 16 MiB
+constexpr std::size_t MaxResponseLines = std::size_t(1) << 24;         // 16,777,216
 
 // Adds one line, its line end taken off, unless it is empty.
 void AddLine(std::string&& line, bool ended, std::vector<std::string>& arguments)
@@ -31,49 +26,52 @@ void AddLine(std::string&& line, bool ended, std::vector<std::string>& arguments
         arguments.push_back(std::move(line));
 }
 
-// Room for the lines of a file that can be read twice: a long response
-// file's arguments grow no list.
-void ReserveLines(std::FILE* file, std::vector<std::string>& arguments)
+[[noreturn]] void LineTooLong(const std::string& fileName, std::size_t lineNumber)
 {
-    std::size_t lines = 1;
-    char chunk[1 << 16];
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        lines += std::size_t(std::count(chunk, chunk + got, '\n'));
-        if (got < sizeof chunk)
-            break;
-    }
-    if (!std::ferror(file) && std::fseek(file, 0, SEEK_SET) == 0)
-        arguments.reserve(arguments.size() + lines);
-    std::clearerr(file);
+    throw FileFailure(fileName, "line " + std::to_string(lineNumber) + " is longer than 16 MiB");
 }
 
 // Reads the file in chunks, so that a long file is never held whole.
 void AppendLines(const std::string& fileName, std::vector<std::string>& arguments)
 {
-    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(fileName.c_str(), "rb"));
-    if (!file)
-        Unreadable(fileName, errno);
-    if (std::fseek(file.get(), 0, SEEK_END) == 0 && std::fseek(file.get(), 0, SEEK_SET) == 0)
-        ReserveLines(file.get(), arguments);
-    std::string line;  // the start of a line that runs on into the next chunk
-    char chunk[1 << 16];
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        std::string_view bytes(chunk, got);
-        for (auto end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
-            line.append(bytes.data(), end);
-            AddLine(std::move(line), true, arguments);
-            line.clear();
-            bytes.remove_prefix(end + 1);
+    try {
+        script::FileToRead file(fileName);
+        // Room for the lines of a regular file: a long response file's
+        // arguments grow no list. A guess from the size, one line per 32 bytes.
+        if (const auto size = file.Size(); size && *size <= MaxResponseFileSize)
+            arguments.reserve(arguments.size() + std::size_t(*size / 32) + 1);
+        std::string line;  // the start of a line that runs on into the next chunk
+        std::size_t lineNumber = 1;
+        std::uint64_t total = 0;
+        char chunk[1 << 16];
+        for (;;) {
+            const std::size_t got = file.Read(chunk, sizeof chunk);
+            if (got == 0)
+                break;
+            total += got;
+            if (total > MaxResponseFileSize)
+                throw FileFailure(fileName, "the file is larger than 1 GiB");
+            std::string_view bytes(chunk, got);
+            for (auto end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
+                line.append(bytes.data(), end);
+                if (line.size() > MaxResponseLineLength + 1)  // + 1: a CR before the LF
+                    LineTooLong(fileName, lineNumber);
+                AddLine(std::move(line), true, arguments);
+                line.clear();
+                if (++lineNumber > MaxResponseLines)
+                    throw FileFailure(fileName, "the file holds more than 16777216 lines");
+                bytes.remove_prefix(end + 1);
+            }
+            line.append(bytes);
+            if (line.size() > MaxResponseLineLength + 1)
+                LineTooLong(fileName, lineNumber);
         }
-        line.append(bytes);
-        if (got < sizeof chunk)
-            break;
+        AddLine(std::move(line), false, arguments);
+    } catch (const script::InOutError& error) {
+        throw FileFailure(fileName, error.what());
+    } catch (const std::bad_alloc&) {
+        throw FileFailure(fileName, "Not enough memory for its arguments");
     }
-    if (std::ferror(file.get()))
-        Unreadable(fileName, errno);
-    AddLine(std::move(line), false, arguments);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+
 #include "script/settings_table.h"
 
 namespace cli {
@@ -45,6 +47,36 @@ std::string AsUtf8(const std::string& text)
     return utf8;
 }
 
+// The text with each control character written as \xHH, so that printing
+// it cannot drive the terminal: the bytes 0x00 to 0x1F and 0x7F, and the
+// C1 controls U+0080 to U+009F as UTF-8 (0xC2 0x80 to 0xC2 0x9F). Every
+// other byte stands as it is, a backslash too.
+std::string Printable(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string printable;
+    printable.reserve(text.size());
+    const auto escape = [&](unsigned char c) {
+        printable += "\\x";
+        printable += Hex[c >> 4];
+        printable += Hex[c & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c < 0x20 || c == 0x7F) {
+            escape(c);
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            escape(c);
+            escape(next);
+            ++i;
+        } else {
+            printable += char(c);
+        }
+    }
+    return printable;
+}
+
 }  // namespace
 
 std::string SettingsAsText(const script::SetupSettings& settings)
@@ -54,7 +86,7 @@ std::string SettingsAsText(const script::SetupSettings& settings)
         const script::SettingRow& setting = *row;
         switch (setting.kind) {
         case script::SettingKind::Text:
-            text.append(setting.name).append("=").append(TextOf(setting, settings)).append("\n");
+            text.append(setting.name).append("=").append(Printable(TextOf(setting, settings))).append("\n");
             break;
         case script::SettingKind::Flag:
         case script::SettingKind::Page:
@@ -67,7 +99,7 @@ std::string SettingsAsText(const script::SetupSettings& settings)
                     .append("[")
                     .append(std::to_string(i))
                     .append("]=")
-                    .append(entries[i])
+                    .append(Printable(entries[i]))
                     .append("\n");
             break;
         }

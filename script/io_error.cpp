@@ -48,6 +48,8 @@ std::string InOutErrorText(int errorCode)
     case EMFILE:
     case ENFILE:
         return "Too many open files";
+    case ENXIO:
+        return "No process has the other end of the pipe open";
     case EACCES:
     case EPERM:
     case EROFS:

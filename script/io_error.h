@@ -25,13 +25,18 @@ private:
 class InOutError : public ScriptError {
 public:
     explicit InOutError(int errorCode);
+    // The same code with a text of its own, where the code's text would not
+    // say what happened.
+    InOutError(int errorCode, const std::string& text) : ScriptError(errorCode, text) {}
 };
 
 // The text shown for a system error code: one of the run-time texts
 // ("File not found", "Invalid filename", "Too many open files",
 // "File access denied", "Disk full"), or "I/O error <code>" for the rest.
 // On Windows a missing folder (code 3) reads "Invalid filename" and a file
-// that another program holds open (code 32) "I/O error 32".
+// that another program holds open (code 32) "I/O error 32". On POSIX a pipe
+// with no process at its other end (ENXIO) reads "No process has the other
+// end of the pipe open".
 std::string InOutErrorText(int errorCode);
 
 // Raised before anything is touched when a setting would not fit on one
@@ -39,6 +44,13 @@ std::string InOutErrorText(int errorCode);
 class InvalidSettingError : public ScriptError {
 public:
     explicit InvalidSettingError(const std::string& text) : ScriptError(0, text) {}
+};
+
+// Raised when a save was stopped before its end on the user's word; the
+// former file is left as it was.
+class SaveCancelled : public ScriptError {
+public:
+    SaveCancelled() : ScriptError(0, "The save was cancelled") {}
 };
 
 }  // namespace script

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 #include "script/file_names.h"
+#include "script/script_file.h"
+#include "script/script_file_reading.h"
 
 namespace script {
 
@@ -23,42 +16,6 @@ constexpr auto npos = std::string_view::npos;
 
 // ---------------------------------------------------------------------------
 // Reading the file
-
-int OpenForReading(const std::filesystem::path& fileName)
-{
-#ifdef _WIN32
-    return _wopen(fileName.c_str(), _O_RDONLY | _O_BINARY);
-#else
-    int fd;
-    do {
-        fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-#endif
-}
-
-long ReadSome(int fd, char* data, std::size_t size)
-{
-#ifdef _WIN32
-    return _read(fd, data, static_cast<unsigned>(size));
-#else
-    return ::read(fd, data, size);
-#endif
-}
-
-void CloseDescriptor(int fd)
-{
-#ifdef _WIN32
-    _close(fd);
-#else
-    ::close(fd);
-#endif
-}
-
-struct Descriptor {
-    int fd;
-    ~Descriptor() { CloseDescriptor(fd); }
-};
 
 std::size_t LineNumberAt(std::string_view bytes, std::size_t offset)
 {
@@ -76,37 +33,26 @@ std::size_t LineNumberAt(std::string_view bytes, std::size_t offset)
 }
 
 // The whole file. A NUL byte or an overlong line stops the reading at once,
-// so a large binary file is not read to its end.
+// so a large binary file is not read to its end. A file cut short is
+// refused: every line of a script ends with a line end, and a save in
+// place that did not finish leaves its mark at the start.
 std::string ReadWholeFile(const std::filesystem::path& fileName)
 {
-    const Descriptor file{OpenForReading(fileName)};
-    if (file.fd < 0)
-        throw InOutError(errno);
-
+    FileToRead file(fileName);
     std::string bytes;
-#ifndef _WIN32
-    struct stat info {};
-    if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(std::size_t(info.st_size) + 1);
-#endif
+    if (const auto size = file.Size(); size && *size > 0)
+        bytes.reserve(std::size_t(*size) + 1);
     constexpr std::size_t Chunk = 1 << 20;
     std::size_t lineStart = 0;  // offset of the line the last chunk ended in
     for (;;) {
         const std::size_t done = bytes.size();
         bytes.resize(done + Chunk);
-        const long got = ReadSome(file.fd, bytes.data() + done, Chunk);
-        if (got < 0) {
-            if (errno == EINTR) {
-                bytes.resize(done);
-                continue;
-            }
-            throw InOutError(errno);
-        }
-        bytes.resize(done + std::size_t(got));
+        const std::size_t got = file.Read(bytes.data() + done, Chunk);
+        bytes.resize(done + got);
         if (got == 0)
-            return bytes;
+            break;
 
-        const std::string_view fresh(bytes.data() + done, std::size_t(got));
+        const std::string_view fresh(bytes.data() + done, got);
         if (const auto nul = fresh.find('\0'); nul != npos)
             BinaryFile(bytes, done + nul);
         if (const auto lastEnd = fresh.rfind('\n'); lastEnd != npos)
@@ -114,6 +60,13 @@ std::string ReadWholeFile(const std::filesystem::path& fileName)
         if (bytes.size() - lineStart > MaxScriptLineLength + 1)  // + 1: a CR before the LF
             LineTooLong(LineNumberAt(bytes, lineStart));
     }
+    if (std::string_view(bytes).starts_with(UnfinishedMark))
+        throw ScriptFormatError(1, "a save to this file did not finish, so the script in it is incomplete");
+    if (std::string_view(bytes).starts_with("[MACROSES]") && bytes.back() != '\n')
+        throw ScriptFormatError(LineNumberAt(bytes, bytes.size()),
+                                "the last line has no line end, so the file may have been cut short "
+                                "(if it is whole, end its last line)");
+    return bytes;
 }
 
 // Splits the bytes at LF, dropping a CR before it; a last line without an

@@ -69,8 +69,11 @@ inline constexpr std::size_t MaxScriptLineLength = 16u * 1024u * 1024u;
 
 // Reads the script file. A file that cannot be opened or read raises
 // InOutError with the same texts as saving ("File not found", "File access
-// denied", ...); a file that is not a script raises ScriptFormatError. Reads
-// only; nothing else is touched.
+// denied", ...); a file that is not a script raises ScriptFormatError, and
+// so does a script cut short: one whose last line has no line end, or that
+// a save in place left unfinished. The file is locked against saves while
+// it is read, and a pipe that no process writes to is refused at once
+// (FileToRead). Reads only; nothing else is touched.
 ReadScriptResult ReadSetupScript(const std::filesystem::path& fileName);
 
 // The same on the bytes of a script already in memory: the nine sections

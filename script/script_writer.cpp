@@ -5,6 +5,7 @@
 
 #include "script/file_search.h"
 #include "script/script_file.h"
+#include "script/script_line_limits.h"
 #include "script/settings_table.h"
 
 namespace script {
@@ -38,6 +39,7 @@ void CheckSingleLines(const SetupSettings& s)
             if (HasLineBreak(entries[i]))
                 RefuseLineBreak(std::string(row->name) + " entry " + std::to_string(i + 1));
     }
+    CheckLineLimits(s);
 }
 
 // An entry's [FILES] line in pieces, once its existence test is known.
@@ -66,6 +68,7 @@ void WriteFileLines(ScriptFile& file, const std::vector<std::string>& entries)
     // All entries are searched together, so that a folder several patterns
     // search is read once. The script file exists by now: an entry may name it.
     const std::vector<bool> found = FileSearchFindsFiles(entries);
+    file.CheckKeepSaving();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const FilesLine line = FormFilesLine(entries[i], found[i]);
         file.WriteLine(line.head, line.form, line.name, line.tail);
@@ -136,9 +139,22 @@ std::string FilesSectionLine(const std::string& entry)
 
 void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings)
 {
+    WriteSetupScript(fileName, settings, {});
+}
+
+void WriteSetupScript(const std::filesystem::path& fileName, const SetupSettings& settings,
+                      const SaveProgress& progress)
+{
     CheckSingleLines(settings);
 
-    ScriptFile file(fileName);
+    // 66 lines with empty lists and no [INIFILES], which takes three.
+    const std::size_t total = 66 + (settings.AddUrl ? 3 : 0) + settings.FileEntries.size()
+                              + settings.ShortcutEntries.size() + settings.ExecuteEntries.size()
+                              + settings.AssociationEntries.size();
+    ScriptFile file(fileName, progress ? KeepSaving([&progress, total](std::size_t done) {
+        return progress(done, total);
+    })
+                                       : KeepSaving());
     WriteSections(file, settings);
     file.Close();
 }

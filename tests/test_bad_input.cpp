@@ -63,7 +63,9 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("error");
-        QTest::newRow("full disk") << "/dev/full" << "Disk full.";
+        QTest::newRow("a device") << "/dev/full"
+                                  << "/dev/full is not a regular file but a pipe, a socket or a device: the window "
+                                     "saves scripts to regular files only.";
         QTest::newRow("folder vanished") << "@/vanishing/out.zbrx" << "File not found.";
         QTest::newRow("a folder") << "@" << "File access denied.";
     }

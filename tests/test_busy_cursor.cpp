@@ -2,6 +2,7 @@
 // worked through, never over a dialog or the error box, and always gone when
 // the command ends, an error included.
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,7 +10,8 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -36,28 +38,27 @@ class TestBusyCursor : public QObject {
     QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        // A reader that goes away must give the writer an error, not a signal.
-        std::signal(SIGPIPE, SIG_IGN);
-    }
-
-    // The script goes into a pipe whose reader looks at the cursor once the
-    // first bytes have come: the file is far larger than the pipe holds, so
-    // the writer is still at work then. The reader then either takes the
-    // rest or goes away, which fails the write.
+    // The save waits for the file while another save holds it (a lock of
+    // the test's own), and the cursor is looked at meanwhile, before the
+    // progress dialog's time; the lock is then let go. The save either goes
+    // through, or its write fails at a file-size limit of the process (shown
+    // as "Disk full").
     void saveShowsItWhileWriting_data()
     {
-        QTest::addColumn<bool>("readerStays");
-        QTest::newRow("script written") << true;
-        QTest::newRow("write fails") << false;
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("script written") << false;
+        QTest::newRow("write fails") << true;
     }
 
     void saveShowsItWhileWriting()
     {
-        QFETCH(bool, readerStays);
-        const QString pipe = dir_.filePath(QStringLiteral("pipe%1").arg(readerStays));
-        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QFETCH(bool, fails);
+        const QString path = dir_.filePath(QStringLiteral("held%1.zbrx").arg(fails));
+        QFile former(path);
+        QVERIFY(former.open(QIODevice::WriteOnly) && former.write("former\r\n") == 8);
+        former.close();
+        const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
 
         TForm1 form;
         form.show();
@@ -65,28 +66,24 @@ private slots:
         for (int i = 0; i < 20000; ++i)  // about 2 MB of shortcut lines
             form.ListBox2->addItem(entry);
 
-        std::atomic<int> cursorWhileWriting{-2};
-        std::atomic<long> bytesRead{0};
-        std::thread reader([&] {
-            const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY);
-            if (fd < 0)
-                return;
-            char chunk[4096];
-            long got = ::read(fd, chunk, sizeof chunk);
-            cursorWhileWriting = CursorNow();
-            while (readerStays && got > 0) {
-                bytesRead += got;
-                got = ::read(fd, chunk, sizeof chunk);
+        std::atomic<int> cursorWhileWaiting{-2};
+        std::atomic<bool> clicked{false};
+        std::thread other([&] {
+            for (int i = 0; i < 500 && cursorWhileWaiting != Busy; ++i) {
+                if (clicked)
+                    cursorWhileWaiting = CursorNow();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
-            ::close(fd);
+            ::flock(held, LOCK_UN);
         });
 
         DialogScript dialogs;
-        dialogs.ChooseFiles({pipe});
+        dialogs.ChooseFiles({path});
         int cursorAtDialog = -2;
         auto answer = DialogSeam::fileDialog;
         DialogSeam::fileDialog = [&](QFileDialog& d, const FileDialog& component) {
             cursorAtDialog = CursorNow();
+            clicked = true;
             return answer(d, component);
         };
         QList<int> cursorAtErrorBox;
@@ -96,24 +93,31 @@ private slots:
             return showBox(box);
         };
 
+        rlimit size{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &size) == 0);
+        const rlimit limited{100000, size.rlim_max};
+        if (fails) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        }
         QTest::mouseClick(form.Button4, Qt::LeftButton);
-        // Should the pipe never have been opened, the reader is let go.
-        const int unblock = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-        if (unblock >= 0)
-            ::close(unblock);
-        reader.join();
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        other.join();
+        ::close(held);
 
         QVERIFY(dialogs.AllAnswered());
         QCOMPARE(cursorAtDialog, NoOverride);
-        QCOMPARE(cursorWhileWriting.load(), Busy);
+        QCOMPARE(cursorWhileWaiting.load(), Busy);
         QCOMPARE(CursorNow(), NoOverride);
-        if (readerStays) {
+        if (!fails) {
             QVERIFY(dialogs.messages.isEmpty());
-            QVERIFY2(bytesRead > 20000 * 102, qPrintable(QString::number(bytesRead)));
+            QVERIFY2(QFileInfo(path).size() > 20000 * 102, qPrintable(QString::number(QFileInfo(path).size())));
         } else {
             QCOMPARE(dialogs.messages.size(), 1);
             QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
+            QCOMPARE(dialogs.messages[0].text, QString("Disk full."));
             QCOMPARE(cursorAtErrorBox, QList<int>{NoOverride});
+            QCOMPARE(QFileInfo(path).size(), 8);
         }
     }
 

@@ -16,6 +16,7 @@
 
 #include "script/script_reader.h"
 #include "script/script_writer.h"
+#include "cli_test_support.h"
 #include "test_support.h"
 
 using script::SetupSettings;
@@ -26,24 +27,10 @@ namespace {
 // that the arguments' "{dir}" stands for.
 using Mutation = std::function<void(SetupSettings&, const std::string& dir)>;
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs the program to its end. `beforeExec` runs in the child, after the fork.
 Outcome Run(const QStringList& arguments, const std::function<void()>& beforeExec = {})
 {
-    QProcess process;
-    process.setProgram(QStringLiteral(ZEBRIX_SCRIPT_PROGRAM));
-    process.setArguments(arguments);
-    if (beforeExec)
-        process.setChildProcessModifier(beforeExec);
-    process.start();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, "<did not finish: " + process.errorString().toUtf8() + ">"};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProgram(arguments, beforeExec);
 }
 
 QStringList Filled(QStringList arguments, const QString& dir)
@@ -82,12 +69,6 @@ SetupSettings Rich(const std::string& dir)
     s.LicenseFileName = "C:\\Licence \xe9.txt";
     s.ReadmeFileName = "C:\\Readme.txt";
     return s;
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
 }
 
 }  // namespace

@@ -218,9 +218,11 @@ private slots:
         QList<QByteArray> expected;
         for (const Case& c : Cases()) {
             const std::string entry = Entry(c.entry, Root());
-            settings.FileEntries.push_back(entry);
             const QByteArray alone = QByteArray::fromStdString(script::FilesSectionLine(entry));
             QCOMPARE(alone != FolderForm(QByteArray::fromStdString(entry)), c.found);
+            if (entry.find('\0') != std::string::npos)
+                continue;  // a save refuses a NUL byte, as the reader would
+            settings.FileEntries.push_back(entry);
             expected << alone;
         }
         const QString file = out_.filePath("all.zbrx");

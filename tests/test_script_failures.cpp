@@ -1,6 +1,7 @@
 // What saving does when the file cannot be created, written or closed, and
 // when a setting would not fit on one script line.
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -36,13 +38,6 @@ QPair<QString, int> SaveError(const QString& path, const SetupSettings& settings
 }
 
 constexpr uid_t Nobody = 65534;
-
-// Everything in a folder, hidden names included: a save leaves nothing of its own.
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 struct stat StatOf(const QString& path)
 {
@@ -186,68 +181,147 @@ private slots:
         QCOMPARE(SaveError("/dev/full", many).first, QString("Disk full"));
     }
 
-    // A disk that fills while the script is written: the file-size limit of a
-    // child process stands for it (EFBIG, shown as "Disk full"), or kills the
-    // child there when SIGXFSZ keeps its default action. The former script
-    // stays whole and nothing else is left in its folder.
-    void fillingUpKeepsTheFormerScript_data()
+    // A save that fails or is stopped leaves the former script whole, on
+    // every route a save takes: an unnamed or a named staging file, or in
+    // place (the file has a second name; its folder takes no new names).
+    // Faults: a file-size limit of the saving process met at the close or
+    // mid-write (EFBIG, shown as "Disk full"), a kill there (SIGXFSZ with
+    // its default action), a tmpfs that is really full, and a save told to
+    // stop. Nothing of the save's own is left beside the file: a named
+    // staging file that a kill left is removed by the next save.
+    void faultKeepsTheFormerScript_data()
     {
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<int>("executeEntries");
-        QTest::addColumn<bool>("killed");
-        QTest::addColumn<bool>("named");
-        QTest::newRow("full at the close") << 1000 << 0 << false << false;
-        QTest::newRow("full mid-write") << 100000 << 20000 << false << false;
-        QTest::newRow("killed mid-write") << 100000 << 20000 << true << false;
-        QTest::newRow("named staging, full at the close") << 1000 << 0 << false << true;
-        QTest::newRow("named staging, full mid-write") << 100000 << 20000 << false << true;
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("existed");  // a former script; else the save makes the file
+        for (const char* route : {"unnamed staging", "named staging", "in place: second name",
+                                  "in place: closed folder"}) {
+            const bool inPlace = QByteArray(route).startsWith("in place");
+            for (const char* fault : {"full at the close", "full mid-write", "killed mid-write", "full tmpfs",
+                                      "cancelled"}) {
+                if (inPlace && QByteArray(fault) == "killed mid-write")
+                    continue;  // held until the close and checked against the limit first
+                QTest::addRow("%s, %s", route, fault) << route << fault << true;
+            }
+        }
+        QTest::newRow("new file, full mid-write") << "unnamed staging" << "full mid-write" << false;
+        QTest::newRow("new file, full tmpfs") << "unnamed staging" << "full tmpfs" << false;
+        QTest::newRow("new file, cancelled") << "named staging" << "cancelled" << false;
     }
 
-    void fillingUpKeepsTheFormerScript()
+    void faultKeepsTheFormerScript()
     {
-        QFETCH(int, limit);
-        QFETCH(int, executeEntries);
-        QFETCH(bool, killed);
-        QFETCH(bool, named);
-        QTemporaryDir folder;
-        const QString path = folder.filePath("old.zbrx");
-        const QByteArray former = QByteArray("former script\r\n").repeated(300);
-        WriteAll(path, former);
-        SetupSettings s;
-        s.ExecuteEntries.assign(std::size_t(executeEntries), std::string(40, 'e'));
-        if (killed) {
-            const int unnamed = ::open(folder.path().toLocal8Bit(), O_TMPFILE | O_RDWR, 0600);
-            if (unnamed < 0)
-                QSKIP("this file system has no unnamed files: a killed save leaves its named staging file");
-            ::close(unnamed);
-        }
+        QFETCH(QString, route);
+        QFETCH(QString, fault);
+        QFETCH(bool, existed);
+        const bool root = ::geteuid() == 0;
+        if ((fault == "full tmpfs" || route == "in place: closed folder") && !root)
+            QSKIP("mounts a tmpfs or needs a second user: runs as root only");
+        const bool named = route == "named staging";
 
+        QTemporaryDir scratch;
+        QVERIFY(::chmod(scratch.path().toLocal8Bit(), 0755) == 0);
+        const QString folder = scratch.filePath("f");
+        QVERIFY(QDir(scratch.path()).mkdir("f"));
+        struct Unmount {
+            QString at;
+            ~Unmount() { if (!at.isEmpty()) ::umount2(at.toLocal8Bit(), MNT_DETACH); }
+        } unmount;
+        if (fault == "full tmpfs") {
+            QVERIFY2(::mount("tmpfs", folder.toLocal8Bit(), "tmpfs", 0, "size=4m") == 0, strerror(errno));
+            unmount.at = folder;
+        }
+        const QString path = folder + "/old.zbrx";
+        const QByteArray former = QByteArray("former script\r\n").repeated(300);
+        QStringList expected;
+        if (existed) {
+            WriteAll(path, former);
+            QVERIFY(::chmod(path.toLocal8Bit(), 0666) == 0);
+            expected << "old.zbrx";
+        }
+        if (route == "in place: second name") {
+            QVERIFY(::link(path.toLocal8Bit(), (folder + "/other.zbrx").toLocal8Bit()) == 0);
+            expected << "other.zbrx";
+        }
+        if (fault == "full tmpfs") {
+            // All but a few blocks taken: the script does not fit.
+            QFile filler(folder + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
+            }
+            filler.close();
+            QVERIFY(filler.resize(filler.size() - 8192));
+            expected << "filler";
+        }
+        expected.sort();
+        if (route == "in place: closed folder")
+            QVERIFY(::chmod(folder.toLocal8Bit(), 0755) == 0);  // nobody may not add names
+
+        SetupSettings s;
+        s.ExecuteEntries.assign(20000, std::string(40, 'e'));  // 840 kB, over the limits below
+        const int limit = fault == "full at the close" ? 1000 : 100000;
         const int status = InChild([&] {
-            const rlimit size{rlim_t(limit), rlim_t(limit)};
-            if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
-                return 20;
-            std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+            if (route == "in place: closed folder") {
+                if (const int refused = DropPrivileges())
+                    return refused;
+                if (::access(folder.toLocal8Bit(), W_OK) == 0)
+                    return 41;  // the folder must refuse new names, or the row proves nothing
+            }
+            if (fault.startsWith("full") || fault == "killed mid-write") {
+                const rlimit size{rlim_t(limit), rlim_t(limit)};
+                if (fault != "full tmpfs" && ::setrlimit(RLIMIT_FSIZE, &size) != 0)
+                    return 20;
+                std::signal(SIGXFSZ, fault == "killed mid-write" ? SIG_DFL : SIG_IGN);
+            }
             script::UseNamedStagingForTesting(named);
-            const auto [text, code] = SaveError(path, s);
-            return text == "Disk full" && code == EFBIG ? 0 : 21;
+            try {
+                script::WriteSetupScript(path.toStdString(), s,
+                                         [&](std::size_t done, std::size_t) { return fault != "cancelled" || done < 5000; });
+            } catch (const script::SaveCancelled&) {
+                return fault == "cancelled" ? 0 : 22;
+            } catch (const InOutError& e) {
+                const int code = fault == "full tmpfs" ? ENOSPC : EFBIG;
+                return std::string(e.what()) == "Disk full" && e.ErrorCode() == code ? 0 : 23;
+            }
+            return 21;
         });
-        if (killed) {
+        if (fault == "killed mid-write") {
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, qPrintable(QString::number(status)));
         } else {
             QVERIFY(WIFEXITED(status));
             QCOMPARE(WEXITSTATUS(status), 0);
         }
-        QCOMPARE(ReadAll(path), former);
-        QCOMPARE(Entries(folder.path()), QStringList{"old.zbrx"});
+        if (existed)
+            QCOMPARE(ReadAll(path), former);
+        QStringList left = Entries(folder);
+        if (named && fault == "killed mid-write") {
+            // The kill left the named staging file: the next save removes it.
+            QCOMPARE(left.size(), expected.size() + 1);
+            QVERIFY(left.filter(QRegularExpression("^\\.zebrix-save-[0-9a-f]{8}\\.tmp$")).size() == 1);
+        } else {
+            QCOMPARE(left, expected);
+        }
 
-        // Without the limit the same save goes through.
-        NamedStaging staging(named);
-        QCOMPARE(SaveError(path, s).first, QString("no error"));
+        // Without the fault the same save goes through.
+        QFile::remove(folder + "/filler");
+        expected.removeAll("filler");
+        if (!existed)
+            expected << "old.zbrx";
+        expected.sort();
+        const int again = InChild([&] {
+            if (route == "in place: closed folder" && DropPrivileges() != 0)
+                return 10;
+            script::UseNamedStagingForTesting(named);
+            return SaveError(path, s).first == "no error" ? 0 : 24;
+        });
+        QVERIFY(WIFEXITED(again));
+        QCOMPARE(WEXITSTATUS(again), 0);
         QTemporaryDir reference;
         QCOMPARE(SaveError(reference.filePath("r.zbrx"), s).first, QString("no error"));
         QCOMPARE(ReadAll(path), ReadAll(reference.filePath("r.zbrx")));
-        QVERIFY(ReadAll(path).size() > limit);
-        QCOMPARE(Entries(folder.path()), QStringList{"old.zbrx"});
+        QCOMPARE(Entries(folder), expected);
+        if (route == "in place: second name")
+            QCOMPARE(ReadAll(folder + "/other.zbrx"), ReadAll(path));
     }
 
     // The saved name may be a symbolic link (or a chain of them): the file it
@@ -346,6 +420,8 @@ private slots:
     }
 
     // A device or a pipe is written in place, as it is, and stays what it was.
+    // A pipe is written only while a process reads it: with none, the save
+    // fails at once instead of waiting for one.
     void devicesAndPipesAreWrittenInPlace()
     {
         const struct stat null = StatOf("/dev/null");
@@ -359,18 +435,41 @@ private slots:
         const QString pipe = folder.filePath("pipe.zbrx");
         const QString received = folder.filePath("received");
         QVERIFY(::mkfifo(pipe.toLocal8Bit(), 0600) == 0);
+
+        // No reader: the save ends at once, in a child that a timer would end.
+        const int alone = InChild([&] {
+            ::alarm(20);
+            return SaveError(pipe) == qMakePair(QString("No process has the other end of the pipe open"), ENXIO)
+                       ? 0
+                       : 40;
+        });
+        QVERIFY2(WIFEXITED(alone), "the save waited for a reader");
+        QCOMPARE(WEXITSTATUS(alone), 0);
+
+        // The reading end is open before the save starts, and a writer of the
+        // test's own keeps it from reading an end before the save has begun;
+        // a child reads it to the end.
+        const int readEnd = ::open(pipe.toLocal8Bit(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(readEnd >= 0);
+        const int keeper = ::open(pipe.toLocal8Bit(), O_WRONLY);
+        QVERIFY(keeper >= 0);
         const pid_t reader = ::fork();
         QVERIFY(reader >= 0);
         if (reader == 0) {
-            QFile in(pipe);
+            ::alarm(60);
+            ::close(keeper);
+            ::fcntl(readEnd, F_SETFL, 0);
+            QFile in;
             QFile out(received);
-            const bool ok = in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && out.open(QIODevice::WriteOnly)
-                            && out.write(in.readAll()) >= 0 && out.flush();
+            const bool ok = in.open(readEnd, QIODevice::ReadOnly | QIODevice::Unbuffered)
+                            && out.open(QIODevice::WriteOnly) && out.write(in.readAll()) >= 0 && out.flush();
             ::_exit(ok ? 0 : 30);
         }
+        ::close(readEnd);
         SetupSettings many;  // more than one buffer's worth, so that the pipe fills
         many.ExecuteEntries.assign(5000, std::string(40, 'e'));
         const auto result = SaveError(pipe, many);
+        ::close(keeper);
         int status = -1;
         QCOMPARE(::waitpid(reader, &status, 0), reader);
         QCOMPARE(result.first, QString("no error"));

@@ -286,21 +286,39 @@ private slots:
         QCOMPARE(Save(result.Settings, "again.zbrx"), first);
     }
 
+    // A file is read whole only when its last line has its end: one without
+    // may have been cut short. The same bytes in memory are read as they are.
     void lineEndsAndLastLine_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cut");
         const QByteArray crlf = ReadFixture("default.zbrx");
-        QTest::newRow("LF alone") << QByteArray(crlf).replace("\r\n", "\n");
-        QTest::newRow("last line without an end") << crlf.chopped(2);
-        QTest::newRow("last line ending in CR alone") << crlf.chopped(1);
+        QTest::newRow("LF alone") << QByteArray(crlf).replace("\r\n", "\n") << false;
+        QTest::newRow("last line without an end") << crlf.chopped(2) << true;
+        QTest::newRow("last line ending in CR alone") << crlf.chopped(1) << true;
         QByteArray mixed = crlf;
         mixed.replace("[BUILD]\r\n", "[BUILD]\n");
-        QTest::newRow("mixed") << mixed;
+        QTest::newRow("mixed") << mixed << false;
     }
 
     void lineEndsAndLastLine()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, cut);
+        const auto parsed = script::ParseSetupScript(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QVERIFY(parsed.Settings == SetupSettings{});
+        QVERIFY(parsed.UnkeptLines.empty());
+        if (cut) {
+            try {
+                Read(bytes);
+                QFAIL("a file cut short was read");
+            } catch (const script::ScriptFormatError& e) {
+                QCOMPARE(QString::fromStdString(e.what()),
+                         QString("Not a setup script: line 71: the last line has no line end, so the file may have "
+                                 "been cut short (if it is whole, end its last line)"));
+            }
+            return;
+        }
         const auto result = Read(bytes);
         QVERIFY(result.Settings == SetupSettings{});
         QVERIFY(result.UnkeptLines.empty());
@@ -547,7 +565,7 @@ private slots:
     {
         QByteArray script = ReadFixture("default.zbrx");
         const std::string entry(script::MaxScriptLineLength, 'x');
-        script += Bytes(entry);
+        script += Bytes(entry) + "\r\n";
         const auto result = Read(script);
         QCOMPARE(result.Settings.ExecuteEntries.size(), std::size_t(2));
         QVERIFY(result.Settings.ExecuteEntries.back() == entry);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -39,4 +41,12 @@ inline QList<QByteArray> ScriptLines(const QByteArray& script)
         line.chop(1);
     }
     return lines;
+}
+
+// Everything in a folder, hidden names included, sorted: a save leaves
+// nothing of its own beside the script.
+inline QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }

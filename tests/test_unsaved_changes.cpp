@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,6 +18,10 @@
 #include "test_support.h"
 #include "ui/form1.h"
 #include "ui/message_boxes.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using script::SetupSettings;
 
@@ -190,6 +195,61 @@ private slots:
         QCOMPARE(ReadAll(opened), ReadAll(Write(Opened(), "again.zbrx")));
         if (saveTo.endsWith(".zbrx") && closes)
             QVERIFY(script::ReadSetupScript(dir_.filePath(saveTo).toStdString()).Settings == edited);
+    }
+
+    // Save chosen before a close, held up behind the progress dialog (here
+    // by another save's lock): Escape there cancels the save and with it the
+    // close; let through, the save closes the window.
+    void slowSaveBeforeClose_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled by Escape") << true;
+        QTest::newRow("let through") << false;
+    }
+
+    void slowSaveBeforeClose()
+    {
+        QFETCH(bool, cancel);
+        const QString opened = Write(Opened(), "held.zbrx");
+        const QByteArray former = ReadAll(opened);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        DialogScript dialogs;
+        QVERIFY(form.OpenScriptFile(opened));
+        Edit(form, "typed", dialogs);
+        const SetupSettings edited = form.ReadSettings();
+
+        const int held = ::open(opened.toLocal8Bit(), O_RDONLY);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        dialogs.AnswerQuestion(QMessageBox::Save);
+        dialogs.ChooseFiles({opened});
+        bool seen = false;
+        QTimer::singleShot(0, &form, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()), 10000);
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            seen = true;
+            if (cancel) {
+                progress->activateWindow();
+                QTRY_VERIFY(progress->isActiveWindow());
+                QTest::keyClick(progress, Qt::Key_Escape);
+                QTRY_COMPARE(progress->labelText(), QString("Cancelling ..."));
+            }
+            ::flock(held, LOCK_UN);
+        });
+        const bool closed = CloseBy(form, "Close");
+        ::close(held);
+        QVERIFY(seen);
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(closed, !cancel);
+        QVERIFY(form.ReadSettings() == edited);
+        if (cancel) {
+            QCOMPARE(ReadAll(opened), former);
+            QCOMPARE(form.windowTitle(), StatedCaption + " - *held.zbrx");
+        } else {
+            QVERIFY(script::ReadSetupScript(opened.toStdString()).Settings == edited);
+        }
     }
 
     // Ctrl+O and a dropped script ask before they replace edited settings:

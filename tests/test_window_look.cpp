@@ -165,6 +165,61 @@ private slots:
             }
         }
     }
+
+    // A list that has the focus, empty or not, shows a frame in the
+    // highlight colour on all four sides, just inside its border; it goes
+    // with the focus. Each side is looked at across its width, from the
+    // list's edge to a few device pixels inside the list's inside.
+    void focusedListShowsAFocusFrame()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.ListBox1->count(), 0);
+        QCOMPARE(form.ListBox3->count(), 1);
+        for (QListWidget* list : {form.ListBox1, form.ListBox3, form.ListBox4}) {
+            const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+            // Where each side's line is drawn, in device pixels: a run of
+            // pixels across the side, at a quarter of its length (clear of
+            // the buttons over the files list's top).
+            const QImage unfocused = form.grab().toImage();
+            const qreal ratio = unfocused.devicePixelRatio();
+            const QRect place(list->mapTo(&form, QPoint(0, 0)), list->size());
+            const QRect inside(list->viewport()->mapTo(&form, QPoint(0, 0)), list->viewport()->size());
+            const int depth = int(std::ceil((inside.left() - place.left() + 3) * ratio));
+            const int across = int(place.left() * ratio + place.width() * ratio / 4);
+            const int down = int(place.top() * ratio + place.height() * ratio / 4);
+            struct Side {
+                const char* name;
+                QPoint edge;  // the first device pixel of the run
+                QPoint step;  // towards the inside
+            };
+            const Side sides[] = {
+                {"top", {across, int(std::ceil(place.top() * ratio))}, {0, 1}},
+                {"bottom", {across, int(std::floor((place.top() + place.height()) * ratio)) - 1}, {0, -1}},
+                {"left", {int(std::ceil(place.left() * ratio)), down}, {1, 0}},
+                {"right", {int(std::floor((place.left() + place.width()) * ratio)) - 1, down}, {-1, 0}},
+            };
+            auto shows = [&](const QImage& picture, const Side& side) {
+                for (int i = 0; i < depth; ++i)
+                    if (picture.pixelColor(side.edge + i * side.step) == highlight)
+                        return true;
+                return false;
+            };
+
+            list->setFocus(Qt::TabFocusReason);
+            QVERIFY(list->hasFocus());
+            const QImage focused = form.grab().toImage();
+            form.Edit1->setFocus(Qt::TabFocusReason);
+            const QImage left = form.grab().toImage();
+            for (const Side& side : sides) {
+                const QString what = list->objectName() + " " + side.name;
+                QVERIFY2(!shows(unfocused, side), qPrintable(what + ": the highlight before the focus came"));
+                QVERIFY2(shows(focused, side), qPrintable(what + ": no focus frame"));
+                QVERIFY2(!shows(left, side), qPrintable(what + ": the frame stayed after the focus left"));
+            }
+        }
+    }
 };
 
 ZEBRIX_GUI_TEST_MAIN(TestWindowLook)

@@ -1,7 +1,7 @@
 #include "ui/entry_list_box.h"
 
-#include <QContextMenuEvent>
 #include <QDynamicPropertyChangeEvent>
+#include <QMouseEvent>
 #include <QMenu>
 
 #include "ui/missing_entry_marks.h"
@@ -31,12 +31,4 @@ void EntryListBox::mousePressEvent(QMouseEvent* event)
         return;
     }
     QListWidget::mousePressEvent(event);
-}
-
-void EntryListBox::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (QMenu* menu = PopupMenu()) {
-        menu->popup(event->globalPos());
-        event->accept();
-    }
 }

@@ -2,6 +2,7 @@
 #include "ui/form1.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -11,11 +12,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "script/script_writer.h"
 #include "script/settings_table.h"
-#include "ui/busy_cursor.h"
 #include "ui/message_boxes.h"
 #include "ui/run_command.h"
+#include "ui/save_script.h"
 #include "ui/text_conversion.h"
 #include "ui/whole_pixel_frame.h"
 
@@ -40,6 +40,16 @@ std::vector<std::string> Entries(const QListWidget* list)
     return entries;
 }
 
+// A screen reader meets the window as a frame, as it meets other programs'
+// main windows; Qt would present a plain widget as a mere filler.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object->isWidgetType()
+        && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 // The module-level texts of the two file names, by their names in the table.
 QString* ModuleFileName(std::string_view name)
 {
@@ -54,6 +64,8 @@ QString* ModuleFileName(std::string_view name)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
+    static const bool windowAccessible = (QAccessible::installFactory(WindowAccessible), true);
+    Q_UNUSED(windowAccessible);
     setupUi(this);
     BindSettingControls();
     FitCaptionsToFont();
@@ -266,10 +278,8 @@ bool TForm1::SaveScript()
         const QString fileName = JvSaveDialog20001->FileName;
         if (!MaySaveOverUnkeptLines(fileName))
             return;
-        {
-            const BusyCursor busy;  // gone before an error reaches the error box
-            script::WriteSetupScript(ToFileSystemPath(fileName), ReadSettings());
-        }
+        if (!::SaveScript(this, fileName, ReadSettings()))
+            return;
         TakeSavedScript(fileName);
         saved = true;
     });

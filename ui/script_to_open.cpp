@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "ui/script_file_checks.h"
 #include "ui/text_conversion.h"
 
 namespace {
@@ -23,9 +24,19 @@ script::ReadScriptViews ReadScriptToOpen(const QString& fileName)
     // nothing of what it is.
     if (QFileInfo(fileName).isDir())
         Refuse(fileName, QStringLiteral("This is a folder, not a setup script"));
-    try {
-        return script::ReadSetupScriptViews(ToFileSystemPath(fileName));
-    } catch (const std::exception& error) {
-        Refuse(fileName, QString::fromLocal8Bit(error.what()));
-    }
+    // These name the file themselves.
+    RefuseUnlessRegularFileToOpen(fileName);
+    RefuseScriptFileTooLarge(fileName);
+    script::ReadScriptViews read = [&fileName] {
+        try {
+            return script::ReadSetupScriptViews(ToFileSystemPath(fileName));
+        } catch (const std::exception& error) {
+            Refuse(fileName, QString::fromLocal8Bit(error.what()));
+        }
+    }();
+    std::size_t entries = 0;
+    for (const auto& list : read.Lists)
+        entries += list.size();
+    RefuseTooManyEntries(fileName, entries);
+    return read;
 }

@@ -6,7 +6,7 @@
 #include "script/script_reader.h"
 
 // Reads the script `fileName` as the window opens it. A folder is refused as
-// a folder; every error's message begins with the file's name in native
-// form and a colon, so that the box that shows it says which file could not
-// be opened.
+// a folder; so is what the window cannot open or hold (ui/script_file_checks.h).
+// Every error's message names the file, so that the box that shows it says
+// which file could not be opened.
 script::ReadScriptViews ReadScriptToOpen(const QString& fileName);

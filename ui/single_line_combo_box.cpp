@@ -44,6 +44,19 @@ void SingleLineComboBox::showPopup()
         view()->scrollTo(item);
 }
 
+// The layout sets the box's name and description with its translated texts,
+// after the box is polished: they are handed on when the box is shown, and
+// again when the language changes, which reaches the box after the window
+// has set its texts anew.
+bool SingleLineComboBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::LanguageChange) {
+        lineEdit()->setAccessibleName(accessibleName());
+        lineEdit()->setAccessibleDescription(accessibleDescription());
+    }
+    return QComboBox::event(event);
+}
+
 // Enter on a completed text would put the completion, in the item's letter
 // case, into the field. Taking the text as shown first, cursor at its end,
 // leaves Enter nothing to complete. Keys reach the field through the box

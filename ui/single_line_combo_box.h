@@ -11,6 +11,9 @@
 // The drop-down list opens with the item that is the text, letter case and
 // all, highlighted, or none: Enter on a highlight the user has not moved
 // keeps the text, and Enter with nothing highlighted closes the list.
+//
+// The field, which takes the box's focus, carries the box's accessible name
+// and description: a screen reader meets the field, not the box.
 class SingleLineComboBox : public QComboBox {
     Q_OBJECT
 
@@ -20,6 +23,7 @@ public:
     void showPopup() override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
