@@ -249,14 +249,17 @@ private slots:
         QString text;
         QRect box;
         QRect screen;
+        QRect label;  // where the text's label is, in the box
         bool wraps = false;
         WhenModalDialogShows([&](QWidget* modal) {
             if (auto* shown = qobject_cast<QMessageBox*>(modal)) {
                 text = shown->text();
                 box = shown->geometry();
                 screen = shown->screen()->availableGeometry();
-                const auto* label = shown->findChild<QLabel*>("qt_msgbox_label");
-                wraps = label && label->wordWrap();
+                const auto* shownLabel = shown->findChild<QLabel*>("qt_msgbox_label");
+                wraps = shownLabel && shownLabel->wordWrap();
+                if (shownLabel)
+                    label = QRect(shownLabel->mapTo(shown, QPoint(0, 0)), shownLabel->size());
             }
             QTest::keyClick(modal, Qt::Key_Return);
         });
@@ -267,6 +270,10 @@ private slots:
                            "1 line of long.zbrx cannot be kept: saving the script will not write them.\n"
                            "Line 22: " + QString(extra.left(200)) + cut);
         QVERIFY(wraps);
+        // The box keeps its size on the screen; lines wider than it would
+        // run past its right edge.
+        QVERIFY2(QRect(QPoint(0, 0), box.size()).contains(label),
+                 qPrintable(QString("lines %1 wide in a box %2 wide").arg(label.width()).arg(box.width())));
         // (Qt's box takes the whole width of a screen up to 1024 pixels wide,
         // its frame, where there is one, past the edges.)
         QVERIFY2(box.width() <= screen.width() && screen.contains(box.center()),

@@ -127,6 +127,7 @@ private slots:
             QVERIFY(form.OpenScriptFile(Write(Opened(), "opened.zbrx")));
         if (!edit.isEmpty()) {
             Edit(form, edit, dialogs);
+            QCoreApplication::processEvents();  // the change is seen before it is undone
             Edit(form, edit, dialogs, true);
         }
         QVERIFY(CloseBy(form, "Close"));
