@@ -4,11 +4,10 @@
 
 #include "ui/form1.h"
 
-void OpenScriptFromArguments(TForm1& window, const QStringList& arguments)
+void OpenScriptAtStart(TForm1& window, const QString& fileName)
 {
-    if (arguments.size() < 2)
+    if (fileName.isEmpty())
         return;
-    const QString fileName = arguments.at(1);
     QMetaObject::invokeMethod(&window, [&window, fileName] { window.OpenScriptFile(fileName); },
                               Qt::QueuedConnection);
 }

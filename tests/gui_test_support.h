@@ -2,6 +2,7 @@
 // dialog was asked with. Installed for the life of one object.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,8 +21,21 @@
 #include <QTest>
 
 #include "app/application.h"
+#include "script/script_writer.h"
 #include "ui/dialog_seam.h"
 #include "ui/file_dialogs.h"
+
+// The window's caption before a script is opened or saved.
+inline const QString StatedCaption =
+    QStringLiteral("GUI for (ZEBRIX Version 1.08) version 0.2(c) the GUI_ZEBRIX developers, freeware");
+
+// Writes `settings` as the script `name` in `folder`; its path.
+inline QString WriteScriptIn(const QDir& folder, const script::SetupSettings& settings, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    script::WriteSetupScript(path.toStdString(), settings);
+    return path;
+}
 
 // What a person answers in a file dialog.
 struct FileDialogAnswer {
@@ -117,12 +131,14 @@ inline void ChooseInFileDialog(QFileDialog& dialog, const QStringList& files, in
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
+    // One name is typed as it is (a save dialog takes it whole, quotes and
+    // all); several each between double quotes, as the dialog lists them.
     QStringList quoted;
     for (const QString& file : files)
         quoted << QLatin1Char('"') + file + QLatin1Char('"');
     // Quietly: the dialog would look up each typed name in its list.
     const QSignalBlocker quiet(name);
-    name->setText(quoted.join(QLatin1Char(' ')));
+    name->setText(files.size() == 1 ? files.first() : quoted.join(QLatin1Char(' ')));
 }
 
 class DialogScript {
@@ -158,9 +174,23 @@ public:
             field->setText(answer.text);
             return int(QDialog::Accepted);
         };
+        // A box with one button is acknowledged; a question takes the next
+        // answer, its button clicked as a person clicks it, and one with no
+        // answer queued is cancelled, as Escape cancels it.
         DialogSeam::messageBox = [this](QMessageBox& box) {
             messages << MessageBoxCall{box.icon(), box.windowTitle(), box.text()};
-            return int(QMessageBox::Ok);
+            if (box.buttons().size() < 2)
+                return int(QMessageBox::Ok);
+            const QMessageBox::StandardButton answer = Next(questionAnswers, "question");
+            QAbstractButton* button = box.button(answer);
+            if (!button) {
+                if (answer != QMessageBox::NoButton)
+                    unexpected << QStringLiteral("an answer the question does not offer: ") + box.text();
+                button = box.escapeButton();
+            }
+            if (button)
+                button->click();
+            return box.result();
         };
         DialogSeam::problemsBox = [this](QDialog& box) {
             auto* summary = box.findChild<QLabel*>(QStringLiteral("ProblemsSummary"));
@@ -200,12 +230,13 @@ public:
     void CancelInput() { inputAnswers.enqueue({}); }
     void ChooseProblem(int row) { problemsAnswers.enqueue({true, row}); }
     void CloseProblems() { problemsAnswers.enqueue({}); }
+    void AnswerQuestion(QMessageBox::StandardButton button) { questionAnswers.enqueue(button); }
 
     // True when every queued answer was taken and no dialog came unasked.
     bool AllAnswered() const
     {
         return unexpected.isEmpty() && fileAnswers.isEmpty() && folderAnswers.isEmpty() && inputAnswers.isEmpty() &&
-               problemsAnswers.isEmpty();
+               problemsAnswers.isEmpty() && questionAnswers.isEmpty();
     }
 
     QList<FileDialogRun> fileRuns;
@@ -230,6 +261,7 @@ private:
     QQueue<FolderDialogAnswer> folderAnswers;
     QQueue<InputBoxAnswer> inputAnswers;
     QQueue<ProblemsBoxAnswer> problemsAnswers;
+    QQueue<QMessageBox::StandardButton> questionAnswers;
 };
 
 // Clicks entry `row` of a list with the left button, as a user picks an

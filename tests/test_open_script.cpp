@@ -5,8 +5,10 @@
 #include <QDropEvent>
 #include <QWindow>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -25,9 +27,6 @@
 using script::SetupSettings;
 
 namespace {
-
-const QString StatedCaption =
-    QStringLiteral("GUI for (ZEBRIX Version 1.08) version 0.2(c) the GUI_ZEBRIX developers, freeware");
 
 // Settings unlike the start values in every member, in text this system
 // shows as it is.
@@ -97,9 +96,7 @@ class TestOpenScript : public QObject {
 
     QString Write(const SetupSettings& settings, const QString& name)
     {
-        const QString path = dir_.filePath(name);
-        script::WriteSetupScript(path.toStdString(), settings);
-        return path;
+        return WriteScriptIn(dir_.path(), settings, name);
     }
 
 private slots:
@@ -233,6 +230,57 @@ private slots:
             expected += QString("\nLine %1: Extra%2=1").arg(21 + i).arg(i);
         expected += "\n... and 6 more.";
         QCOMPARE(dialogs.messages[0].text, expected);
+    }
+
+    // The real box: a text quoted from the script is cut after 200
+    // characters, and the box wraps the rest within the screen.
+    void longLinesInTheReport()
+    {
+        QList<QByteArray> lines = ScriptLines(ReadFixture("default.zbrx"));
+        const QByteArray readme = "/docs/" + QByteArray(300, 'r');
+        lines[lines.indexOf("ReadmePath=")] = "ReadmePath=" + readme;
+        const QByteArray extra = "Extra=" + QByteArray(300, 'x');
+        lines.insert(lines.indexOf("Compact=") + 1, extra);
+        QByteArray bytes;
+        for (const auto& line : lines)
+            bytes += line + "\r\n";
+        const QString path = dir_.filePath("long.zbrx");
+        WriteAll(path, bytes);
+
+        TForm1 form;
+        form.show();
+        QString text;
+        QRect box;
+        QRect screen;
+        QRect label;  // where the text's label is, in the box
+        bool wraps = false;
+        WhenModalDialogShows([&](QWidget* modal) {
+            if (auto* shown = qobject_cast<QMessageBox*>(modal)) {
+                text = shown->text();
+                box = shown->geometry();
+                screen = shown->screen()->availableGeometry();
+                const auto* shownLabel = shown->findChild<QLabel*>("qt_msgbox_label");
+                wraps = shownLabel && shownLabel->wordWrap();
+                if (shownLabel)
+                    label = QRect(shownLabel->mapTo(shown, QPoint(0, 0)), shownLabel->size());
+            }
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        QVERIFY(form.OpenScriptFile(path));
+        const QString cut(QChar(0x2026));
+        QCOMPARE(text, "The Readme page is off, but the script names a file for it (" + QString(readme.left(200)) + cut +
+                           "): the box is left unticked and the name is not kept.\n\n"
+                           "1 line of long.zbrx cannot be kept: saving the script will not write them.\n"
+                           "Line 22: " + QString(extra.left(200)) + cut);
+        QVERIFY(wraps);
+        // The box keeps its size on the screen; lines wider than it would
+        // run past its right edge.
+        QVERIFY2(QRect(QPoint(0, 0), box.size()).contains(label),
+                 qPrintable(QString("lines %1 wide in a box %2 wide").arg(label.width()).arg(box.width())));
+        // (Qt's box takes the whole width of a screen up to 1024 pixels wide,
+        // its frame, where there is one, past the edges.)
+        QVERIFY2(box.width() <= screen.width() && screen.contains(box.center()),
+                 qPrintable(QString("a box %1 wide at %2 on a screen %3 wide").arg(box.width()).arg(box.x()).arg(screen.width())));
     }
 
     // Bytes the window's character set cannot show (here: not UTF-8) are
@@ -428,11 +476,13 @@ private slots:
 
     // A file that is missing or not a script: the standard error box, and
     // the window as it was, selection and caption included.
+    // The box names the file it could not open.
     void failingOpenChangesNothing_data()
     {
-        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all; "<folder>": a folder
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray() << "File not found";
+        QTest::newRow("a folder") << QByteArray("<folder>") << "This is a folder, not a setup script";
         QTest::newRow("not a script")
             << QByteArray("hello\r\n") << "Not a setup script: line 1: the file does not begin with [MACROSES].";
         QTest::newRow("binary") << QByteArray("[MACROSES]\r\n\0\1\2", 15)
@@ -446,8 +496,10 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        const QString path = dir_.filePath(bytes.isEmpty() ? "absent.zbrx" : "bad.zbrx");
-        if (!bytes.isEmpty())
+        const QString path = dir_.filePath(bytes.isEmpty() ? "absent.zbrx" : bytes == "<folder>" ? "folder.zbrx" : "bad.zbrx");
+        if (bytes == "<folder>")
+            QVERIFY(QDir(dir_.path()).mkpath("folder.zbrx"));
+        else if (!bytes.isEmpty())
             WriteAll(path, bytes);
 
         TForm1 form;
@@ -459,7 +511,7 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(dialogs.messages[0].title, ApplicationTitle());
-        QCOMPARE(dialogs.messages[0].text, WithFullStop(message));
+        QCOMPARE(dialogs.messages[0].text, WithFullStop(QDir::toNativeSeparators(path) + ": " + message));
         QVERIFY(WindowState(form) == before);
         QCOMPARE(LicenseFileName, QString());
     }
@@ -591,7 +643,7 @@ private slots:
             TForm1 form;
             DialogScript dialogs;
             const WindowState before(form);
-            OpenScriptFromArguments(form, {"GUI_ZEBRIX"});
+            OpenScriptAtStart(form, QString());
             QCoreApplication::processEvents();
             QVERIFY(WindowState(form) == before);
             QVERIFY(form.ReadSettings() == SetupSettings{});
@@ -599,7 +651,7 @@ private slots:
         }
         TForm1 form;
         DialogScript dialogs;
-        OpenScriptFromArguments(form, {"GUI_ZEBRIX", path});
+        OpenScriptAtStart(form, path);
         QVERIFY(form.ReadSettings() == SetupSettings{});  // not before the loop runs
         QCoreApplication::processEvents();
         QVERIFY(form.ReadSettings() == script::ReadSetupScript(path.toStdString()).Settings);

@@ -394,6 +394,92 @@ private slots:
         }
     }
 
+    // Alt+Down opens the list on the preset that is the text, letter case
+    // and all, or on none; Enter on that highlight keeps the text, Enter on
+    // a highlight moved by the user takes that preset.
+    void installPathDropDownKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs");            // Down presses in the open list
+        QTest::addColumn<QString>("highlighted");  // as the list opened
+        QTest::addColumn<QString>("text");         // after Enter
+        QTest::newRow("free text") << "D:\\Apps" << 0 << "" << "D:\\Apps";
+        QTest::newRow("a preset exactly") << "<System>" << 0 << "<System>" << "<System>";
+        QTest::newRow("a preset in other case") << "<system>" << 0 << "" << "<system>";
+        QTest::newRow("moved from none") << "D:\\Apps" << 1 << "" << "<AppData>";
+        QTest::newRow("moved from a preset") << "<System>" << 1 << "<System>" << "<Temp>";
+    }
+
+    void installPathDropDownKeepsTheText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(QString, highlighted);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QComboBox* box = form.ComboBox1;
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->lineEdit()->clear();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(box->currentText(), typed);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(box->view()->isVisible());
+        const QModelIndex shown = box->view()->currentIndex();
+        QCOMPARE(shown.isValid() ? shown.data().toString() : QString(), highlighted);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QTEST(box->currentText(), "text");
+        QTEST(QString::fromStdString(form.ReadSettings().InstallPath), "text");
+    }
+
+    // Alt with a key that types types nothing in a field (the window has no
+    // access keys for it); AltGr, which Windows reports as Ctrl+Alt, and
+    // Shift still type.
+    void altWithALetterTypesNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        const QString path = "<ProgramFiles>\\%PRODUCTSHORTNAME%";
+        for (const QString field : {"Edit2", "ComboBox1"}) {
+            const QString before = field == "Edit2" ? "1.0" : path;
+            const QByteArray at = field.toLatin1() + ": ";
+            QTest::newRow(at + "Alt+X") << field << int(Qt::Key_X) << "x" << int(Qt::AltModifier) << before;
+            QTest::newRow(at + "Alt+Shift+X")
+                << field << int(Qt::Key_X) << "X" << int(Qt::AltModifier | Qt::ShiftModifier) << before;
+            QTest::newRow(at + "Alt+1") << field << int(Qt::Key_1) << "1" << int(Qt::AltModifier) << before;
+            QTest::newRow(at + "AltGr+Q") << field << int(Qt::Key_At) << "@"
+                                          << int(Qt::ControlModifier | Qt::AltModifier) << before + "@";
+            QTest::newRow(at + "Shift+X") << field << int(Qt::Key_X) << "X" << int(Qt::ShiftModifier) << before + "X";
+        }
+    }
+
+    void altWithALetterTypesNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, keyText);
+        QFETCH(int, modifiers);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* control = form.findChild<QWidget*>(field);
+        QLineEdit* text = field == "Edit2" ? form.Edit2 : form.ComboBox1->lineEdit();
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        text->end(false);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key), keyText,
+                            Qt::KeyboardModifiers(modifiers));
+        QTEST(text->text(), "after");
+    }
+
     void listsChangeOnlyThroughCommands()
     {
         TForm1 form;

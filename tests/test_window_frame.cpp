@@ -13,6 +13,7 @@
 #include "gui_test_support.h"
 #include "test_support.h"
 #include "ui/form1.h"
+#include "ui/dialog_seam.h"
 #include "ui/message_boxes.h"
 
 class TestWindowFrame : public QObject {
@@ -294,6 +295,58 @@ private slots:
         QVERIFY(typed);
         QCOMPARE(form.JvSaveDialog20001->FileName, QDir::toNativeSeparators(dir_.filePath("typed by hand.zbrx")));
         QCOMPARE(ReadAll(dir_.filePath("typed by hand.zbrx")), ReadFixture("default.zbrx"));
+    }
+
+    // A name typed with double quotes is one name, quotes and all: never the
+    // file between the quotes, which keeps its bytes.
+    void realSaveDialogTakesAQuotedNameWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("quoted word") << "my \"best\" setup" << "my \"best\" setup.zbrx";
+        QTest::newRow("quoted whole") << "\"best\"" << "\"best\".zbrx";
+        QTest::newRow("two quoted names") << "\"best\" \"other\"" << "\"best\" \"other\".zbrx";
+        QTest::newRow("with an extension") << "say \"best\".txt" << "say \"best\".txt";
+    }
+
+    void realSaveDialogTakesAQuotedNameWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir folder;
+        const QStringList others{"best", "best.zbrx", "other.zbrx", "best.txt"};
+        for (const QString& other : others)
+            WriteAll(folder.filePath(other), "someone else's");
+        TForm1 form;
+        form.show();
+        form.JvSaveDialog20001->FileName = folder.filePath("proposed.zbrx");
+        bool typedIn = false;
+        WhenModalDialogShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QLineEdit* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (name) {
+                typedIn = true;
+                // As a person types: into the field with the focus, which
+                // the dialog's list of files does not overwrite.
+                name->setFocus();
+                QTRY_VERIFY(name->hasFocus());
+                name->selectAll();
+                QTest::keyClicks(name, typed);
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                modal->close();
+            }
+        });
+        // The real save dialog; a box (an error) would be recorded, not shown.
+        DialogScript noBoxes;
+        DialogSeam::fileDialog = nullptr;
+        form.Button4Click();
+        QVERIFY(typedIn);
+        QVERIFY(noBoxes.messages.isEmpty());
+        QCOMPARE(form.JvSaveDialog20001->FileName, QDir::toNativeSeparators(folder.filePath(saved)));
+        QCOMPARE(ReadAll(folder.filePath(saved)), ReadFixture("default.zbrx"));
+        for (const QString& other : others)
+            QCOMPARE(ReadAll(folder.filePath(other)), QByteArray("someone else's"));
     }
 };
 

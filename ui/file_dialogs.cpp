@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include "ui/dialog_filter.h"
 #include "ui/dialog_seam.h"
@@ -37,13 +39,51 @@ int ChosenFilterPosition(const QFileDialog& dialog, const QStringList& nameFilte
     return 0;
 }
 
+// Qt's own file dialog reads a name that holds a double quote as a list of
+// quoted names: `my "best" setup` would name best.zbrx. In a save dialog the
+// typed name is one name, quotes and all: this is the file it names, in the
+// dialog's folder, with the default extension added as the dialog adds it to
+// a name without one. Empty where Qt's reading stands: an open dialog, a
+// name without quotes, or a dialog of the system, which reads its own field.
+QString WholeTypedName(const QFileDialog& dialog)
+{
+    const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (dialog.acceptMode() != QFileDialog::AcceptSave || !field || !field->text().contains(QLatin1Char('"')))
+        return QString();
+    QString name = dialog.directory().absoluteFilePath(field->text());
+    if (!dialog.defaultSuffix().isEmpty() && !QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        name += QLatin1Char('.') + dialog.defaultSuffix();
+    return name;
+}
+
+// Confirms a save dialog's name with a double quote as that one name: a
+// folder of that name is opened, anything else is the answer.
+class TypedNameDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QString whole = WholeTypedName(*this);
+        if (whole.isEmpty()) {
+            QFileDialog::accept();
+        } else if (QFileInfo(whole).isDir()) {
+            setDirectory(whole);
+            if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                field->clear();
+        } else {
+            QDialog::accept();
+        }
+    }
+};
+
 }  // namespace
 
 FileDialog::FileDialog(Kind kind, QObject* owner) : QObject(owner), kind_(kind) {}
 
 bool FileDialog::Execute(QWidget* owner)
 {
-    QFileDialog dialog(owner, Title);
+    TypedNameDialog dialog(owner, Title);
     const QStringList nameFilters = NameFiltersFromFilter(Filter);
     SetUp(dialog, nameFilters);
     if (RunModal(dialog, DialogSeam::fileDialog, *this) != QDialog::Accepted)
@@ -76,7 +116,8 @@ void FileDialog::SetUp(QFileDialog& dialog, const QStringList& nameFilters) cons
 // The one place where a confirmed run's answer is kept.
 bool FileDialog::TakeAnswer(const QFileDialog& dialog, const QStringList& nameFilters)
 {
-    const QStringList chosen = dialog.selectedFiles();
+    const QString whole = WholeTypedName(dialog);
+    const QStringList chosen = whole.isEmpty() ? dialog.selectedFiles() : QStringList{whole};
     if (chosen.isEmpty())
         return false;
     Files.clear();

@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     CreateOpenScriptComponents();
     CreateProblemsComponents();
     FormCreate();
+    WatchForUnsavedChanges();
 }
 
 // Each setting of the table finds its control by the control's object name,
@@ -272,14 +273,28 @@ std::vector<script::FilesLineForm> TForm1::FileEntryForms() const
     return filesForms_->All();
 }
 
-// Save script. An error that ends it is shown in the standard error box.
 void TForm1::Button4Click()
 {
-    RunCommand([this] {
+    SaveScript();
+}
+
+// Save script: true when the script was written. An error that ends it is
+// shown in the standard error box.
+bool TForm1::SaveScript()
+{
+    bool saved = false;
+    RunCommand([&] {
         if (!JvSaveDialog20001->Execute(this))
             return;
-        SaveScript(this, JvSaveDialog20001->FileName, ReadSettings(), FileEntryForms());
+        const QString fileName = JvSaveDialog20001->FileName;
+        if (!MaySaveOverUnkeptLines(fileName))
+            return;
+        if (!::SaveScript(this, fileName, ReadSettings(), FileEntryForms()))
+            return;
+        TakeSavedScript(fileName);
+        saved = true;
     });
+    return saved;
 }
 
 void TForm1::Button3Click()

@@ -18,7 +18,10 @@ namespace script {
 struct Problem;
 struct ReadScriptViews;
 struct SettingRow;
+struct UnkeptLine;
 }
+
+class UnsavedChanges;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
@@ -78,6 +81,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -118,12 +122,26 @@ private:
     // F7, the setup's problems: form1_problems.cpp.
     void CreateProblemsComponents();
     void GoToProblem(const script::Problem& problem);
+    // Unsaved changes and the caption: form1_unsaved_changes.cpp.
+    void WatchForUnsavedChanges();
+    bool SaveScript();
+    bool ChangesMayGo();
+    bool MaySaveOverUnkeptLines(const QString& fileName);
+    void TakeOpenedScript(const QString& fileName, const std::vector<script::UnkeptLine>& unkept);
+    void TakeSavedScript(const QString& fileName);
+    void ShowScriptInCaption();
 
     std::vector<SettingControl> settingControls_;  // in the order of the settings
     QListWidget* filesList_ = nullptr;      // the list whose entries' lines have forms
     FilesLineForms* filesForms_ = nullptr;  // and the forms known of them
     bool placed_ = false;
     QString statedCaption_;  // the caption before a script named its file there
+    UnsavedChanges* unsavedChanges_ = nullptr;
+    QString scriptFile_;  // the script last opened or saved, named in the caption
+    // The script opened last, and what saving over it would lose: the lines
+    // it holds that the settings cannot, as the user is told of them.
+    QString openedScript_;
+    QString linesLostOverOpenedScript_;
     bool placedInFrame_ = false;  // placed once a window manager's frame was known
     QMargins placedWithFrame_;    // the frame the window was last placed with
 };

@@ -1,7 +1,8 @@
 // Opening a saved script: Ctrl+O, a .zbrx file dropped on the window, or the
 // file named on the command line. The script is read whole first; only then
 // do the controls and the two file names take its settings, so a script that
-// cannot be read changes nothing.
+// cannot be read changes nothing. Ctrl+O and a drop first ask whether to
+// save edited settings (form1_unsaved_changes.cpp).
 #include "ui/form1.h"
 
 #include <QDir>
@@ -23,13 +24,11 @@
 #include "ui/message_boxes.h"
 #include "ui/entry_list_box.h"
 #include "ui/run_command.h"
-#include "ui/script_file_checks.h"
+#include "ui/script_line_quotes.h"
+#include "ui/script_to_open.h"
 #include "ui/text_conversion.h"
 
 namespace {
-
-// How many unkept lines the report lists before it only counts them.
-constexpr std::size_t ListedLines = 20;
 
 const QString ReportTitle = QStringLiteral("Open script");
 
@@ -62,7 +61,7 @@ void ShowPageFile(QCheckBox* box, QString& fileName, bool pageOn, const std::str
     else if (!pageOn && !name.empty())
         notices << QStringLiteral("The %1 page is off, but the script names a file for it (%2): "
                                   "the box is left unticked and the name is not kept.")
-                       .arg(box->text(), FromScriptText(name));
+                       .arg(box->text(), QuotedText(name));
 }
 
 bool SurvivesTheWindow(std::string_view text)
@@ -103,35 +102,15 @@ QStringList ChangedTexts(const script::ReadScriptViews& read)
     return changed;
 }
 
-QString Described(const script::UnkeptLine& line)
-{
-    switch (line.Fate) {
-    case script::Unkept::Rewritten:
-        return QStringLiteral("\"%1\" will be saved as \"%2\"")
-            .arg(FromScriptText(line.Text), FromScriptText(line.WrittenAs));
-    case script::Unkept::ByteOrderMark:
-        return QStringLiteral("the UTF-8 byte-order mark at its start");
-    case script::Unkept::Dropped:
-        break;
-    }
-    return FromScriptText(line.Text);
-}
-
 // What the user is told after opening: notices, then the lines the settings
-// cannot hold, the first ListedLines of them and a count.
+// cannot hold, the first few of them and a count of the rest.
 QString Report(const QString& fileName, const QStringList& notices, const std::vector<script::UnkeptLine>& unkept)
 {
     QStringList parts = notices;
     if (!unkept.empty()) {
-        const QString count = unkept.size() == 1 ? QStringLiteral("1 line")
-                                                  : QStringLiteral("%1 lines").arg(unkept.size());
-        QString lines =
-            QStringLiteral("%1 of %2 cannot be kept: saving the script will not write them.").arg(count, fileName);
-        for (std::size_t i = 0; i < unkept.size() && i < ListedLines; ++i)
-            lines += QStringLiteral("\nLine %1: %2").arg(unkept[i].LineNumber).arg(Described(unkept[i]));
-        if (unkept.size() > ListedLines)
-            lines += QStringLiteral("\n... and %1 more.").arg(unkept.size() - ListedLines);
-        parts << lines;
+        parts << QStringLiteral("%1 of %2 cannot be kept: saving the script will not write them.")
+                         .arg(LineCount(unkept.size()), fileName) +
+                     ListedLines(unkept);
     }
     return parts.join(QStringLiteral("\n\n"));
 }
@@ -156,7 +135,7 @@ void TForm1::CreateOpenScriptComponents()
 void TForm1::OpenScriptShortcut1Activated()
 {
     RunCommand([this] {
-        if (OpenScriptDialog1->Execute(this))
+        if (ChangesMayGo() && OpenScriptDialog1->Execute(this))
             OpenScriptFile(OpenScriptDialog1->FileName);
     });
 }
@@ -165,13 +144,7 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 {
     bool opened = false;
     RunCommand([&] {
-        RefuseUnlessRegularFileToOpen(fileName);
-        RefuseScriptFileTooLarge(fileName);
-        const script::ReadScriptViews read = script::ReadSetupScriptViews(ToFileSystemPath(fileName));
-        std::size_t entries = 0;
-        for (const auto& list : read.Lists)
-            entries += list.size();
-        RefuseTooManyEntries(fileName, entries);
+        const script::ReadScriptViews read = ReadScriptToOpen(fileName);
         QStringList notices;
         const QStringList changed = ChangedTexts(read);
         if (!changed.isEmpty())
@@ -183,13 +156,11 @@ bool TForm1::OpenScriptFile(const QString& fileName)
         // Save script proposes the opened file, in its folder.
         const QFileInfo file(fileName);
         JvSaveDialog20001->FileName = QDir::toNativeSeparators(file.absoluteFilePath());
-        if (statedCaption_.isEmpty())
-            statedCaption_ = windowTitle();
-        setWindowTitle(statedCaption_ + QStringLiteral(" - ") + file.fileName());
+        TakeOpenedScript(file.absoluteFilePath(), read.UnkeptLines);
         opened = true;
 
         if (!notices.isEmpty() || !read.UnkeptLines.empty())
-            ShowInformationBox(this, ReportTitle, Report(file.fileName(), notices, read.UnkeptLines));
+            ShowReportBox(this, ReportTitle, Report(file.fileName(), notices, read.UnkeptLines));
     });
     return opened;
 }
@@ -264,6 +235,12 @@ void TForm1::dropEvent(QDropEvent* event)
             return;
         }
         event->acceptProposedAction();
-        QMetaObject::invokeMethod(this, [this, fileName] { OpenScriptFile(fileName); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, fileName] {
+                if (ChangesMayGo())
+                    OpenScriptFile(fileName);
+            },
+            Qt::QueuedConnection);
     });
 }

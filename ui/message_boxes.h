@@ -1,12 +1,26 @@
-// The About box and the standard error box.
+// The About box, the report boxes, questions and the standard error box.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
 
-// An information box with a single OK button, modal to `owner`.
+// An information box with a single OK button, modal to `owner`. It shows its
+// lines as given, each on one line, however wide.
 void ShowInformationBox(QWidget* owner, const QString& title, const QString& text);
+
+// The same for a report of any length: the box stays within the screen and
+// its lines wrap, within a word where a word is wider than the box.
+void ShowReportBox(QWidget* owner, const QString& title, const QString& text);
+
+// A question, modal to `owner`, with the application's title as caption, a
+// warning icon and the standard `buttons` (Discard reads "Don't Save"):
+// the button the user chose, or `escape` when the box was closed without
+// one. Its lines wrap as a report box's do.
+QMessageBox::StandardButton AskQuestion(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton,
+                                        QMessageBox::StandardButton escape);
 
 // The standard error box: `message` with a full stop appended when its last
 // character sorts after the full stop, `title` as caption, an error icon

@@ -70,7 +70,7 @@ void ShowProgress(QWidget* owner, const QString& fileName, SaveState& state)
 
 }  // namespace
 
-void SaveScript(QWidget* owner, const QString& fileName, const script::SetupSettings& settings,
+bool SaveScript(QWidget* owner, const QString& fileName, const script::SetupSettings& settings,
                 const std::vector<script::FilesLineForm>& fileForms)
 {
     RefuseUnlessRegularFileToSave(fileName);
@@ -98,10 +98,11 @@ void SaveScript(QWidget* owner, const QString& fileName, const script::SetupSett
         ShowProgress(owner, fileName, *state);
     worker.join();
     if (!state->error)
-        return;
+        return true;
     try {
         std::rethrow_exception(state->error);
     } catch (const script::SaveCancelled&) {
         // the user's word: nothing more to show
     }
+    return false;
 }

@@ -21,6 +21,7 @@ inline constexpr int SaveProgressDelayMs = 500;
 // refused before anything is done. Errors are raised for the caller's error
 // box once the save has ended. `fileForms` are the forms known of the
 // [FILES] entries' lines (TForm1::FileEntryForms): an entry read from a
-// script keeps the form its line had.
-void SaveScript(QWidget* owner, const QString& fileName, const script::SetupSettings& settings,
+// script keeps the form its line had. True when the script was written,
+// false when the user cancelled it.
+bool SaveScript(QWidget* owner, const QString& fileName, const script::SetupSettings& settings,
                 const std::vector<script::FilesLineForm>& fileForms);

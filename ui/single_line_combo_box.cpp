@@ -1,6 +1,8 @@
 #include "ui/single_line_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 #include "ui/single_line_edit.h"
@@ -26,6 +28,20 @@ SingleLineComboBox::SingleLineComboBox(QWidget* parent) : QComboBox(parent)
             completer->setCaseSensitivity(typingCase_);
     });
     field->installEventFilter(this);
+    // After the list's own filter, so that this one sees its keys first.
+    view()->installEventFilter(this);
+}
+
+// The list would open on the item last chosen, whatever the text has become
+// since, and Enter would put that item in place of the text.
+void SingleLineComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    const int same = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QModelIndex item = same < 0 ? QModelIndex() : model()->index(same, modelColumn(), rootModelIndex());
+    view()->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    if (item.isValid())
+        view()->scrollTo(item);
 }
 
 // The layout sets the box's name and description with its translated texts,
@@ -61,5 +77,14 @@ bool SingleLineComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit() && event->type() == QEvent::KeyPress)
         TakeShownTextOnEnter(*static_cast<QKeyEvent*>(event));
+    // The list takes Enter as a shortcut; with nothing highlighted it would
+    // swallow it and stay open.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !view()->currentIndex().isValid()) {
+            hidePopup();
+            return true;
+        }
+    }
     return QComboBox::eventFilter(watched, event);
 }

@@ -7,6 +7,11 @@
 // with it, letter case aside, and the typed letters keep their case. Leaving
 // the field (Tab, Enter, a click elsewhere) keeps exactly the text shown: an
 // item is taken as the current one only when it matches that text exactly.
+//
+// The drop-down list opens with the item that is the text, letter case and
+// all, highlighted, or none: Enter on a highlight the user has not moved
+// keeps the text, and Enter with nothing highlighted closes the list.
+//
 // The field, which takes the box's focus, carries the box's accessible name
 // and description: a screen reader meets the field, not the box.
 class SingleLineComboBox : public QComboBox {
@@ -14,6 +19,8 @@ class SingleLineComboBox : public QComboBox {
 
 public:
     explicit SingleLineComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/single_line_edit.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <limits>
 
@@ -54,4 +56,16 @@ void MakeSingleLine(QLineEdit* edit, int typingLimit)
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     MakeSingleLine(this);
+}
+
+void SingleLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool typesWithAlt = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+                              !event->text().isEmpty() && event->text().front().isPrint();
+    if (typesWithAlt) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

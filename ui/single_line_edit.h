@@ -20,11 +20,17 @@ private:
     QString accepted_;  // the text before the change being validated
 };
 
+// Alt with a letter (or any key that types) types nothing: the window has no
+// access keys for it to reach, and a native edit box ignores it. AltGr, which
+// Windows reports as Ctrl+Alt, still types its character.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit SingleLineEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Gives a line edit the single-line behaviour above.
