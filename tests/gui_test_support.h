@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QToolTip>
 #include <QTest>
 
 #include "app/application.h"
@@ -263,6 +264,19 @@ private:
     QQueue<ProblemsBoxAnswer> problemsAnswers;
     QQueue<QMessageBox::StandardButton> questionAnswers;
 };
+
+// The tooltip the list shows when the mouse rests on entry `row`, once the
+// one before has gone.
+inline QString ShownToolTip(QListWidget* list, int row)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+        return "<a tooltip stays>";
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &rest);
+    return QToolTip::text();
+}
 
 // Clicks entry `row` of a list with the left button, as a user picks an
 // entry (scrolled into view first).

@@ -20,6 +20,10 @@ using script::SetupSettings;
 
 namespace {
 
+// A program traced by strace runs without the leak check of a sanitizer
+// build, which cannot work under ptrace and would end the program.
+const QString NoLeakCheckUnderTrace = QStringLiteral("ASAN_OPTIONS=detect_leaks=0");
+
 constexpr int Limit = 20;  // seconds for one run
 
 // Runs a shell command line, in which $P is the program.
@@ -181,7 +185,10 @@ private slots:
             for (int i = 0; i < 30000; ++i)
                 changes += "--add\nExecuteEntries=run " + QByteArray::number(i) + "\n";
             WriteAll(Path("changes.txt"), changes);
-            const Outcome killed = RunProgram({"-o", "/dev/null", "-e", "trace=write,pwrite64", "-e",
+            // Only the writes to the script count (-P): a sanitizer build
+            // writes to pipes of its own too.
+            const Outcome killed = RunProgram({"-E", NoLeakCheckUnderTrace, "-o", "/dev/null", "-P", path, "-e",
+                                               "trace=write,pwrite64", "-e",
                                                "inject=write,pwrite64:signal=SIGKILL:when=3", ZEBRIX_SCRIPT_PROGRAM,
                                                "edit", path, "@" + Path("changes.txt")},
                                               {}, Limit, "strace");
@@ -370,8 +377,9 @@ private slots:
             QSKIP("strace shows the system calls: not installed");
         const QString path = Path("synced.zbrx");
         WriteAll(path, "former content\r\n");
-        const Outcome run = RunProgram({"-e", "trace=fsync,fdatasync,rename,renameat,renameat2,openat", "-o",
-                                        Path("calls"), ZEBRIX_SCRIPT_PROGRAM, "new", path},
+        const Outcome run = RunProgram({"-E", NoLeakCheckUnderTrace, "-e",
+                                        "trace=fsync,fdatasync,rename,renameat,renameat2,openat", "-o", Path("calls"),
+                                        ZEBRIX_SCRIPT_PROGRAM, "new", path},
                                        {}, Limit, "strace");
         QCOMPARE(run.exitCode, 0);
         // The folder opened for reading, and the order of flushes and renames.

@@ -34,7 +34,7 @@ QWidget* KeyTarget()
             if (qobject_cast<TForm1*>(window) && window->isVisible())
                 window->activateWindow();
     QWidget* target = nullptr;
-    QTest::qWaitFor([&target] {
+    (void)QTest::qWaitFor([&target] {
         target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
         return target != nullptr;
     });

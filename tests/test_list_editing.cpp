@@ -844,6 +844,7 @@ private slots:
             DialogSeam::inputBox = [](QDialog&) -> int { throw std::bad_alloc(); };
 
         if (control == "Ctrl+O") {
+            dialogs.AnswerQuestion(QMessageBox::Discard);  // the settings were edited
             QTest::keyClick(form.Edit1, Qt::Key_O, Qt::ControlModifier);
         } else if (!list.isEmpty()) {
             ChooseFromMenu(form.findChild<EntryListBox*>(list), 1, Item(form, control));
@@ -856,10 +857,11 @@ private slots:
         }
 
         QVERIFY(dialogs.AllAnswered());
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(dialogs.messages[0].title, ApplicationTitle());
-        QCOMPARE(dialogs.messages[0].text, WithFullStop(QString::fromLocal8Bit(std::bad_alloc().what())));
+        const qsizetype questions = control == "Ctrl+O" ? 1 : 0;
+        QCOMPARE(dialogs.messages.size(), 1 + questions);
+        QCOMPARE(dialogs.messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(dialogs.messages.last().title, ApplicationTitle());
+        QCOMPARE(dialogs.messages.last().text, WithFullStop(QString::fromLocal8Bit(std::bad_alloc().what())));
         QVERIFY(form.isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(form.ReadSettings() == settings);

@@ -57,19 +57,6 @@ QString AccessibleDescription(QListWidget* list, int row)
     return cell ? cell->text(QAccessible::Description) : "<no cell>";
 }
 
-// The tooltip the list shows when the mouse rests on entry `row`, once the
-// one before has gone.
-QString ShownToolTip(QListWidget* list, int row)
-{
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
-        return "<a tooltip stays>";
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(list->viewport(), &rest);
-    return QToolTip::text();
-}
-
 // The list as drawn, beside a plain list of the same entries, size, font,
 // colours and scroll position in which the rows `marked` carry the look of a mark as values of
 // their own: the list's font in italics and the disabled text colour.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "ui/list_commands.h"
+
 namespace {
 
 // Where an entry keeps a form of its own.
@@ -40,8 +42,10 @@ FilesLineForms::FilesLineForms(QListWidget* list) : QObject(list), list_(list)
     const QAbstractItemModel* model = list->model();
     // Emptied, the list holds no entry read. The model is asked, not the
     // list: the model also empties itself while the list is destroyed.
-    const auto forgetWhenEmpty = [this, model] {
-        if (model->rowCount() == 0) {
+    // Entries a command takes out only to put them back keep their forms.
+    const auto moving = [list] { return list->property(list_commands::MovingEntriesProperty).toBool(); };
+    const auto forgetWhenEmpty = [this, model, moving] {
+        if (model->rowCount() == 0 && !moving()) {
             kept_.clear();
             ownForms_ = false;
         }
@@ -49,7 +53,10 @@ FilesLineForms::FilesLineForms(QListWidget* list) : QObject(list), list_(list)
     connect(model, &QAbstractItemModel::modelReset, this, forgetWhenEmpty);
     connect(model, &QAbstractItemModel::rowsRemoved, this, forgetWhenEmpty);
     connect(model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { NotKnown(first, last); });
+            [this, moving](const QModelIndex&, int first, int last) {
+                if (!moving())
+                    NotKnown(first, last);
+            });
     // A changed text names the display role. Entries moved whole (as "Clear
     // selected entry" moves them) name no role: their forms went with them.
     connect(model, &QAbstractItemModel::dataChanged, this,

@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QVariant>
 
@@ -80,6 +81,8 @@ void PutBackKept(QListWidget* list, const QList<Rows>& ranges)
         if (values.size() > 1 || flags != plainFlags)
             more.append({first + int(texts.size()) - 1, std::move(values), flags});
     }
+    list->setProperty(MovingEntriesProperty, true);
+    const auto moved = qScopeGuard([list] { list->setProperty(MovingEntriesProperty, QVariant()); });
     model->removeRows(first, count - first);
     list->insertItems(first, texts);
     for (const More& m : more) {

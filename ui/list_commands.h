@@ -6,6 +6,12 @@ class QListWidget;
 
 namespace list_commands {
 
+// Set (true) on a list while a command takes entries out and puts them back
+// in another order or with others gone: rows removed and inserted meanwhile
+// are entries the list held, moved whole, not entries removed for good or
+// entries added. Watchers that follow entries read it.
+inline constexpr char MovingEntriesProperty[] = "movingEntries";
+
 // Asks for an entry ("manually entry" / "Your entry") and appends it unless empty.
 void AddByHand(QListWidget* list);
 
