@@ -21,8 +21,10 @@ bool IsWildcard(char c)
 
 bool HasWildcards(std::string_view text)
 {
-    // Two searches for one byte each run faster than one for either.
-    return std::memchr(text.data(), '*', text.size()) || std::memchr(text.data(), '?', text.size());
+    // Two searches for one byte each run faster than one for either. An
+    // empty text may have no bytes at all to search (a null data pointer).
+    return !text.empty() &&
+           (std::memchr(text.data(), '*', text.size()) || std::memchr(text.data(), '?', text.size()));
 }
 
 bool MatchesNamePattern(std::string_view pattern, std::string_view name)
