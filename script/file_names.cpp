@@ -15,8 +15,7 @@ std::size_t FileNameStart(std::string_view path)
 
 std::string ExtractLastPathSegment(std::string_view path)
 {
-    const auto last = FindLastOf(path, "\\/");
-    return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+    return std::string(LastPathSegment(path));
 }
 
 std::string ExtractFileName(std::string_view path)

@@ -28,6 +28,13 @@ inline constexpr std::size_t FindLastOf(std::string_view text, std::string_view 
 
 // The text after the last backslash or slash of a path (a colon does not
 // stop it); the whole path when it has neither, empty when it ends with one.
+inline constexpr std::string_view LastPathSegment(std::string_view path) noexcept
+{
+    const auto last = FindLastOf(path, "\\/");
+    return last == std::string_view::npos ? path : path.substr(last + 1);
+}
+
+// LastPathSegment as a string of its own.
 std::string ExtractLastPathSegment(std::string_view path);
 
 // A path without its folder: the text after the last file-name delimiter.

@@ -470,12 +470,6 @@ private:
     ReadScriptViews result_;
 };
 
-std::string_view LastSegment(std::string_view path)
-{
-    const auto last = FindLastOf(path, "\\/");
-    return last == npos ? path : path.substr(last + 1);
-}
-
 // Where ",0," splits the body of a file-form line into folder and name: the
 // name holds none of the file-name delimiters, so the split follows the
 // body's last one.
@@ -528,7 +522,7 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
         const auto markerStart = lastSeparator + 1 - FolderMarker.size();
         if (line.substr(markerStart, FolderMarker.size()) == FolderMarker) {
             const auto entry = line.substr(0, markerStart);
-            if (LastSegment(entry) == line.substr(lastSeparator + 1))
+            if (LastPathSegment(entry) == line.substr(lastSeparator + 1))
                 return EntryParts{entry, 0, {}, false};
         }
     }
