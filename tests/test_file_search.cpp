@@ -23,6 +23,7 @@
 #include <mutex>
 #include <thread>
 
+#include "current_folder.h"
 #include "other_user.h"
 #endif
 
@@ -35,15 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // Runs a test body with the current folder set to `folder`.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
-    ~CurrentFolder() { fs::current_path(previous_); }
-
-private:
-    fs::path previous_;
-};
-
 void MakeFile(const fs::path& file)
 {
     fs::create_directories(file.parent_path());

@@ -127,20 +127,14 @@ private slots:
         if (root)
             QVERIFY(::chown(path.toLocal8Bit(), Nobody, Nobody) == 0);
 
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            if (root && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-                ::_exit(10);
-            if (::geteuid() == 0)
-                ::_exit(11);  // still privileged: the case would prove nothing
+        const int status = InChild([&path] {
+            if (const int refused = DropPrivileges())
+                return refused;  // still privileged: the case would prove nothing
             if (::access(path.toLocal8Bit(), R_OK) != 0)
-                ::_exit(12);  // the file must be reachable, only not writable
+                return 12;  // the file must be reachable, only not writable
             const auto [text, code] = SaveError(path);
-            ::_exit(text == "File access denied" && code == EACCES ? 0 : 13);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
+            return text == "File access denied" && code == EACCES ? 0 : 13;
+        });
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(ReadAll(path), QByteArray("former content\r\n"));

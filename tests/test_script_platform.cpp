@@ -29,6 +29,8 @@
 #include "script/file_names.h"
 #include "script/script_writer.h"
 
+#include "current_folder.h"
+
 using script::FilesSectionLine;
 using script::InOutError;
 using script::SetupSettings;
@@ -193,18 +195,6 @@ private:
 };
 
 // Runs a case with the current folder set to `folder`.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const std::string& folder) : previous_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(FsPath(folder));
-    }
-    ~CurrentFolder() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
-
 // The folder line the writer forms for an entry that fails the test.
 std::string FolderLine(const std::string& entry, std::string_view lastSegment)
 {
@@ -285,7 +275,7 @@ TEST_CASE("the existence test tells files from folders, missing names and patter
 
     SUBCASE("relative entries are searched from the current folder")
     {
-        const CurrentFolder here(data);
+        const CurrentFolder here(FsPath(data));
         CheckLines({
             {"readme.txt", ",0,readme.txt,,,"},
             {"Docs", "Docs,1,*.*,,%INSTALLPATH%\\Docs"},
@@ -325,7 +315,7 @@ TEST_CASE("on Windows the search takes no pattern in a folder part, and a slash 
 
     SUBCASE("a drive letter with a relative name splits at the colon")
     {
-        const CurrentFolder here(data);
+        const CurrentFolder here(FsPath(data));
         CheckLines({
             {drive + ":readme.txt", drive + ",0,readme.txt,,,"},
             {drive + ":absent.txt", FolderLine(drive + ":absent.txt", drive + ":absent.txt")},
@@ -351,7 +341,7 @@ TEST_CASE("the [FILES] example table, line for line" * doctest::skip(!DriveCIsSc
                             "C:\\Data\\Docs\\", "D:/Work/Images", "Docs"};
     SaveOutcome outcome;
     {
-        const CurrentFolder here(dir.Path());
+        const CurrentFolder here(FsPath(dir.Path()));
         outcome = Save(dir / "table.zbrx", settings);
     }
     std::error_code ignored;

@@ -18,6 +18,8 @@
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 #include "script/settings_table.h"
+#include "current_folder.h"
+#include "other_user.h"
 #include "test_support.h"
 #include "tests/round_trip_rules.h"
 #include "tests/script_line_cases.h"
@@ -29,18 +31,6 @@ namespace {
 using Mutation = std::function<void(SetupSettings&)>;
 
 // Runs a test body with the current folder set to `folder`.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const QString& folder) : previous_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(folder.toStdString());
-    }
-    ~CurrentFolder() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
-
 QByteArray Bytes(const std::string& text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
@@ -167,9 +157,7 @@ class TestScriptReader : public QObject {
 
     QByteArray Save(const SetupSettings& settings, const QString& name = "out.zbrx")
     {
-        const QString path = dir_.filePath(name);
-        script::WriteSetupScript(path.toStdString(), settings);
-        return ReadAll(path);
+        return SavedScript(dir_.filePath(name), settings);
     }
 
     script::ReadScriptResult Read(const QByteArray& bytes)
@@ -531,7 +519,7 @@ private slots:
 
         std::filesystem::remove_all(where.toStdString());
         QVERIFY(QDir(dir_.path()).mkpath("elsewhere"));
-        const CurrentFolder elsewhere(dir_.filePath("elsewhere"));
+        const CurrentFolder elsewhere(dir_.filePath("elsewhere").toStdString());
         const QString path = dir_.filePath("again.zbrx");
         script::WriteSetupScript(path.toStdString(), read.Settings, read.FileForms);
         QCOMPARE(ReadAll(path), first);
@@ -653,18 +641,11 @@ private slots:
         const QString path = open.filePath("locked.zbrx");
         WriteAll(path, ReadFixture("default.zbrx"));
         QVERIFY(::chmod(path.toLocal8Bit(), 0200) == 0);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            constexpr uid_t Nobody = 65534;
-            if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-                ::_exit(10);
-            if (::geteuid() == 0)
-                ::_exit(11);  // still privileged: the case would prove nothing
-            ::_exit(ReadError(path) == "File access denied" ? 0 : 12);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
+        const int status = InChild([&path] {
+            if (const int refused = DropPrivileges())
+                return refused;  // still privileged: the case would prove nothing
+            return ReadError(path) == "File access denied" ? 0 : 12;
+        });
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
     }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "script/script_writer.h"
+#include "current_folder.h"
 #include "test_support.h"
 
 using script::SetupSettings;
@@ -17,18 +18,6 @@ using Mutation = std::function<void(SetupSettings&)>;
 using Replacements = QList<QPair<QByteArray, QByteArray>>;
 
 // Runs a test body with the current folder set to `folder`.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const QString& folder) : previous_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(folder.toStdString());
-    }
-    ~CurrentFolder() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Mutation)
@@ -40,9 +29,7 @@ class TestScriptWriter : public QObject {
 
     QByteArray Save(const SetupSettings& settings, const QString& name = "out.zbrx")
     {
-        const QString path = dir_.filePath(name);
-        script::WriteSetupScript(path.toStdString(), settings);
-        return ReadAll(path);
+        return SavedScript(dir_.filePath(name), settings);
     }
 
 private slots:
@@ -197,7 +184,7 @@ private slots:
         entry.replace("@", tree.path());
         line.replace("@", tree.path());
 
-        CurrentFolder here(tree.path());
+        CurrentFolder here(tree.path().toStdString());
         QCOMPARE(QString::fromStdString(script::FilesSectionLine(entry.toStdString())), line);
     }
 

@@ -9,12 +9,21 @@
 
 #include <string>
 
+#include "script/script_writer.h"
+
 inline QByteArray ReadAll(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<unreadable>");
     return file.readAll();
+}
+
+// The script WriteSetupScript saves for `settings` at `path`, as read back.
+inline QByteArray SavedScript(const QString& path, const script::SetupSettings& settings)
+{
+    script::WriteSetupScript(path.toStdString(), settings);
+    return ReadAll(path);
 }
 
 inline QByteArray ReadFixture(const char* name)
