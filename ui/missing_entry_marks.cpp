@@ -211,8 +211,8 @@ void MissingEntryMarks::Start()
         emit Refreshed();
         return;
     }
-    // Reading 100,000 entries back costs tens of milliseconds (each text is
-    // a few pointers away from the list): only those not known are read.
+    // Reading every entry back is costly on a long list (each text is a few
+    // pointers away from the list): only those not known are read.
     if (texts_.size() > count)
         texts_.clear();  // not expected: the handlers above follow every removal
     texts_.reserve(count);
