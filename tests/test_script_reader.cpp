@@ -213,7 +213,7 @@ private slots:
         for (const char* name : {"plain.txt", "with, comma.txt", "100%.dat", "sub dir/x.y", "sub dir/deeper/z",
                                  "a,1,b/c,,,", "\xe9t\xe9.txt", "sub dir", "a,1,b"})
             existing.push_back((tree / name).string());
-        const CurrentFolder inTree(QString::fromStdString(tree.string()));
+        const CurrentFolder inTree(tree);
 
         const quint32 seed = 20261216;
         RandomSettings random(seed);
@@ -509,7 +509,7 @@ private slots:
         s.FileEntries = MakeFilesLineCases(where.toStdString());
         QByteArray first;
         {
-            const CurrentFolder inTree(where);
+            const CurrentFolder inTree(where.toStdString());
             first = WithWindowsFilesLines(Save(s, "first.zbrx"));
         }
         QCOMPARE(FileFormLinesIn(first), FileFormLines);
