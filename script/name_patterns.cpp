@@ -302,11 +302,12 @@ void LeastMatches::ChooseKeys()
         std::uint64_t number = 0;
         for (const auto& [name, type] : sample_) {
             ++number;
-            all.Scan(name, [&](std::uint32_t literal, std::size_t end) {
+            const std::string_view sampled = name;  // a lambda cannot take a structured binding in C++20
+            all.Scan(sampled, [&](std::uint32_t literal, std::size_t end) {
                 Counts& c = counts[literal];
                 if (end + 1 == literals_[literal].size())
                     ++c.start;
-                if (end + 1 == name.size())
+                if (end + 1 == sampled.size())
                     ++c.end;
                 if (c.lastName != number) {
                     c.lastName = number;
