@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -98,4 +99,19 @@ inline script::SetupSettings SettingsWithFlagValues(const QByteArray& value)
         if (row.form == script::LineForm::Flag)
             FlagOf(row, s) = trimmed == "1";
     return s;
+}
+
+// The values of a flag line the reader is asked to read, as a column
+// "value" of QTest data rows: nothing, blanks, 0 and 1 bare and padded, and
+// a value that is none of them.
+inline void AddFlagValueRows()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("spaces") << QByteArray("   ");
+    QTest::newRow("0") << QByteArray("0");
+    QTest::newRow("0 padded") << QByteArray(" 0 ");
+    QTest::newRow("1") << QByteArray("1");
+    QTest::newRow("1 padded") << QByteArray("\t1  ");
+    QTest::newRow("junk") << QByteArray("yes");
 }

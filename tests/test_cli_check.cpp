@@ -14,29 +14,17 @@
 #include <functional>
 
 #include "script/script_writer.h"
+#include "cli_test_support.h"
 #include "test_support.h"
 
 using script::SetupSettings;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs zebrix-script to its end in `folder`.
 Outcome Run(const QStringList& arguments, const QString& folder)
 {
-    QProcess process;
-    process.setProgram(QStringLiteral(ZEBRIX_SCRIPT_PROGRAM));
-    process.setArguments(arguments);
-    process.setWorkingDirectory(folder);
-    process.start();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, "<did not finish: " + process.errorString().toUtf8() + ">"};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProgramIn(folder, arguments);
 }
 
 QJsonObject ParsedObject(const QByteArray& json)

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "script/script_writer.h"
+#include "cli_test_support.h"
 #include "test_support.h"
 
 using script::SetupSettings;
@@ -21,31 +22,18 @@ namespace {
 
 using Mutation = std::function<void(SetupSettings&)>;
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs `program` to its end in `folder`, with `path` first on PATH.
 Outcome Run(const QString& program, const QStringList& arguments, const QString& folder, const QString& path = {})
 {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment;
     if (!path.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PATH", path + ":" + environment.value("PATH"));
         environment.insert("GIT_CONFIG_NOSYSTEM", "1");
         environment.insert("HOME", folder);
         environment.insert("GIT_PAGER", "cat");
-        process.setProcessEnvironment(environment);
     }
-    process.start();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, "<did not finish: " + process.errorString().toUtf8() + ">"};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProgramIn(folder, arguments, environment, program);
 }
 
 Outcome Diff(const QStringList& arguments, const QString& folder)

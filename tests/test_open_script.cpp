@@ -410,14 +410,7 @@ private slots:
     // start. The report names each line that saving changes, and no other.
     void flagLinesReadAsOnOrOff_data()
     {
-        QTest::addColumn<QByteArray>("value");
-        QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("spaces") << QByteArray("   ");
-        QTest::newRow("0") << QByteArray("0");
-        QTest::newRow("0 padded") << QByteArray(" 0 ");
-        QTest::newRow("1") << QByteArray("1");
-        QTest::newRow("1 padded") << QByteArray("\t1  ");
-        QTest::newRow("junk") << QByteArray("yes");
+        AddFlagValueRows();
     }
 
     void flagLinesReadAsOnOrOff()
