@@ -154,7 +154,8 @@ private slots:
         const auto [drawnAgain, unmarkedByHand] = DrawnBesideMarkedByHand(list, {});
         QVERIFY(drawnAgain != unmarkedByHand);
         for (int row = 0; row < list->count(); ++row)
-            QCOMPARE(ShownToolTip(list, row), MissingEntryMarks::IsMarked(list, row) ? MissingEntryMarks::NotFoundToolTip() : QString());
+            QCOMPARE(ShownToolTip(list, row),
+                     MissingEntryMarks::IsMarked(list, row) ? MissingEntryMarks::NotFoundToolTip() : QString());
         QVERIFY(MissingEntryMarks::NotFoundToolTip().contains("Not found"));
         QVERIFY(MissingEntryMarks::NotFoundToolTip().contains("folder line"));
 

@@ -235,8 +235,9 @@ private slots:
         }
         for (GroupBox* group : form.ClientArea->findChildren<GroupBox*>()) {
             const QRect caption = group->CaptionRect();
-            QVERIFY2(fits(group, group->title(), caption.left(), caption.width(), group->FrameRect().right()),
-                     qPrintable(why(group, group->title(), caption.left(), caption.width(), group->FrameRect().right())));
+            const int end = group->FrameRect().right();
+            QVERIFY2(fits(group, group->title(), caption.left(), caption.width(), end),
+                     qPrintable(why(group, group->title(), caption.left(), caption.width(), end)));
         }
         qInfo("tightest caption: %s, %d px in %d px", qPrintable(tightest.what), tightest.width, tightest.room);
     }

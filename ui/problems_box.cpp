@@ -55,7 +55,8 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
     auto* list = new QListWidget(&box);
     list->setObjectName(QStringLiteral("ProblemsList"));
     list->setAccessibleName(box.windowTitle());
-    list->setAccessibleDescription(QCoreApplication::translate("ProblemsBox", "Problems the installer engine would meet; Enter goes to the chosen one's setting"));
+    list->setAccessibleDescription(QCoreApplication::translate(
+        "ProblemsBox", "Problems the installer engine would meet; Enter goes to the chosen one's setting"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setWordWrap(true);
     summary->setBuddy(list);
@@ -85,7 +86,8 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
         buttons->button(QDialogButtonBox::Close)->setDefault(true);
     }
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("ProblemsClose"));
-    buttons->button(QDialogButtonBox::Close)->setAccessibleDescription(QCoreApplication::translate("ProblemsBox", "Closes the box"));
+    buttons->button(QDialogButtonBox::Close)
+        ->setAccessibleDescription(QCoreApplication::translate("ProblemsBox", "Closes the box"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &box, &QDialog::accept);

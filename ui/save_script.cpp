@@ -34,8 +34,9 @@ struct SaveState {
 // for that.
 void ShowProgress(QWidget* owner, const QString& fileName, SaveState& state)
 {
-    QProgressDialog dialog(QCoreApplication::translate("SaveScript", "Saving %1 ...").arg(QFileInfo(fileName).fileName()),
-                           QCoreApplication::translate("SaveScript", "Cancel"), 0, 1000, owner);
+    QProgressDialog dialog(
+        QCoreApplication::translate("SaveScript", "Saving %1 ...").arg(QFileInfo(fileName).fileName()),
+        QCoreApplication::translate("SaveScript", "Cancel"), 0, 1000, owner);
     dialog.setObjectName(QStringLiteral("SaveProgressDialog1"));
     dialog.setWindowTitle(ApplicationTitle());
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -52,6 +52,7 @@ QString ListedLines(const std::vector<script::UnkeptLine>& lines)
                       .arg(lines[i].LineNumber)
                       .arg(Described(lines[i]));
     if (lines.size() > MostListedLines)
-        listed += QCoreApplication::translate("ScriptLineQuotes", "\n... and %1 more.").arg(lines.size() - MostListedLines);
+        listed += QCoreApplication::translate("ScriptLineQuotes", "\n... and %1 more.")
+                      .arg(lines.size() - MostListedLines);
     return listed;
 }
