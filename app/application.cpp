@@ -6,9 +6,12 @@
 #include <QIcon>
 #include <QScreen>
 
+#include "app/translations.h"
+
 ZebrixApplication::ZebrixApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Q_INIT_RESOURCE(icons);  // the icons live in a static library
+    InstallTranslations(*this, QLocale::system());
     // The window's font, "MS Sans Serif" at 8 points. Debian's fonts-wine
     // ships a free one of that name, with the same widths to the pixel, but
     // outside the font paths: it is added here. It is drawn from fixed

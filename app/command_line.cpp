@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -20,7 +21,8 @@ int Print(std::FILE* stream, const QString& text)
 
 ProgramStart UsageError(const QString& message)
 {
-    Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(ProgramName, message));
+    Print(stderr, QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help' for more information.\n")
+                      .arg(ProgramName, message));
     return {2, {}};
 }
 
@@ -30,17 +32,20 @@ ProgramStart ReadCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Describe a software setup and save it as a ZEBRIX setup script (.zbrx).\n"
-                       "With SCRIPT.zbrx, the window opens that script. A file name that begins\n"
-                       "with '-' follows '--'."));
+        QCoreApplication::translate("CommandLine",
+                                    "Describe a software setup and save it as a ZEBRIX setup script (.zbrx).\n"
+                                    "With SCRIPT.zbrx, the window opens that script. A file name that begins\n"
+                                    "with '-' follows '--'."));
     // Not Qt's own help option, whose --help-all would list options of the
     // toolkit that this program does not document.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
+                                  QCoreApplication::translate("CommandLine", "Print this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("CommandLine", "Print the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("SCRIPT.zbrx"), QStringLiteral("The setup script to open."),
+    parser.addPositionalArgument(QStringLiteral("SCRIPT.zbrx"),
+                                 QCoreApplication::translate("CommandLine", "The setup script to open."),
                                  QStringLiteral("[SCRIPT.zbrx]"));
 
     if (!parser.parse(arguments))
@@ -51,7 +56,7 @@ ProgramStart ReadCommandLine(const QStringList& arguments)
         return {Print(stdout, QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(GUI_ZEBRIX_VERSION))), {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return UsageError(QStringLiteral("one setup script at most, not %1: %2")
+        return UsageError(QCoreApplication::translate("CommandLine", "one setup script at most, not %1: %2")
                               .arg(files.size())
                               .arg(files.join(QStringLiteral(", "))));
     return {std::nullopt, files.value(0)};

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QQueue>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolTip>
 #include <QTest>
@@ -295,6 +297,16 @@ inline QList<int> SelectedRows(const QListWidget* list)
         if (list->item(i)->isSelected())
             rows << i;
     return rows;
+}
+
+// Where a check box's caption ends, in its parent's coordinates.
+inline int CaptionEnd(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return box->x() + contents.left() + box->fontMetrics().horizontalAdvance(box->text());
 }
 
 // Types `text` into `widget` key by key, as a keyboard would, any letters.

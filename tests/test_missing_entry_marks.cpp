@@ -154,9 +154,10 @@ private slots:
         const auto [drawnAgain, unmarkedByHand] = DrawnBesideMarkedByHand(list, {});
         QVERIFY(drawnAgain != unmarkedByHand);
         for (int row = 0; row < list->count(); ++row)
-            QCOMPARE(ShownToolTip(list, row), MissingEntryMarks::IsMarked(list, row) ? MissingEntryMarks::NotFoundToolTip : QString());
-        QVERIFY(MissingEntryMarks::NotFoundToolTip.contains("Not found"));
-        QVERIFY(MissingEntryMarks::NotFoundToolTip.contains("folder line"));
+            QCOMPARE(ShownToolTip(list, row),
+                     MissingEntryMarks::IsMarked(list, row) ? MissingEntryMarks::NotFoundToolTip() : QString());
+        QVERIFY(MissingEntryMarks::NotFoundToolTip().contains("Not found"));
+        QVERIFY(MissingEntryMarks::NotFoundToolTip().contains("folder line"));
 
         // Made on disk meanwhile: no polling sees it...
         WriteAll(dir_.filePath("missing.txt"), "x");

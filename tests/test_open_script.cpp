@@ -337,10 +337,10 @@ private slots:
         const auto marked = [&] { return marks && QTest::qWaitFor([marks] { return !marks->Checking(); }, 10000); };
         QVERIFY(marked());
         QCOMPARE(form.ListBox1->item(0)->text(), QString("docs/a.txt"));
-        QCOMPARE(ShownToolTip(form.ListBox1, 0), MissingEntryMarks::NotFoundKeptFileToolTip);
+        QCOMPARE(ShownToolTip(form.ListBox1, 0), MissingEntryMarks::NotFoundKeptFileToolTip());
         const QList<QListWidgetItem*> gone = form.ListBox1->findItems("gone", Qt::MatchExactly);
         QCOMPARE(gone.size(), 1);
-        QCOMPARE(ShownToolTip(form.ListBox1, form.ListBox1->row(gone[0])), MissingEntryMarks::NotFoundToolTip);
+        QCOMPARE(ShownToolTip(form.ListBox1, form.ListBox1->row(gone[0])), MissingEntryMarks::NotFoundToolTip());
 
         ClickRow(form.ListBox1, 0);
         form.Clearselectedentrys1Click();
@@ -349,7 +349,7 @@ private slots:
         const int last = form.ListBox1->count() - 1;
         QCOMPARE(form.ListBox1->item(last)->text(), QString("docs/a.txt"));
         QVERIFY(marked());
-        QCOMPARE(ShownToolTip(form.ListBox1, last), MissingEntryMarks::NotFoundToolTip);
+        QCOMPARE(ShownToolTip(form.ListBox1, last), MissingEntryMarks::NotFoundToolTip());
         dialogs.ChooseFiles({saved});
         QTest::mouseClick(form.Button4, Qt::LeftButton);
         QCOMPARE(ReadAll(saved), QByteArray(script)

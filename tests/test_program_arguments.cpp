@@ -15,9 +15,10 @@ struct Outcome {
     QByteArray err;
 };
 
-// Runs a program to its end. One that opens its window would wait for the
-// user: it is ended after a while and reported as not finished.
-Outcome Run(const QString& program, const QStringList& arguments)
+// Runs a program to its end, with `variables` ("NAME=value") added to the
+// environment. One that opens its window would wait for the user: it is
+// ended after a while and reported as not finished.
+Outcome Run(const QString& program, const QStringList& arguments, const QStringList& variables = {})
 {
     // Without a runtime folder Qt warns on standard error, which is compared
     // whole here.
@@ -25,6 +26,8 @@ Outcome Run(const QString& program, const QStringList& arguments)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains("XDG_RUNTIME_DIR"))
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    for (const QString& variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -80,6 +83,49 @@ private slots:
             for (const char* named : {"[SCRIPT.zbrx]", "--version", "--help"})
                 QVERIFY2(outcome.out.contains(named), named);
         }
+    }
+
+    // The help and the usage errors in the user's language, Qt's parts of
+    // them too; English where the user puts English first or asks for a
+    // language not shipped.
+    void speaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("shown");  // in standard output, or else standard error
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("German help")
+            << QStringList{"LANGUAGE=de", "LANG=de_DE.UTF-8"} << QStringList{"--help"}
+            << "  -h, --help  Diese Hilfe ausgeben und beenden.\n" << "Usage: ";
+        QTest::newRow("German help, Qt's part") << QStringList{"LANGUAGE=de", "LANG=de_DE.UTF-8"}
+                                                << QStringList{"--help"} << "Aufruf: " << "Usage: ";
+        QTest::newRow("French usage error")
+            << QStringList{"LANGUAGE=fr", "LANG=fr_FR.UTF-8"} << QStringList{"a.zbrx", "b.zbrx"}
+            << "GUI_ZEBRIX : un script d'installation au plus, pas 2 : a.zbrx, b.zbrx\n"
+               "Saisissez « GUI_ZEBRIX --help » pour plus d'informations.\n"
+            << "Try ";
+        QTest::newRow("Qt's own error in German")
+            << QStringList{"LANGUAGE=de", "LANG=de_DE.UTF-8"} << QStringList{"--bogus"}
+            << "GUI_ZEBRIX: Unbekannte Option 'bogus'.\nMit 'GUI_ZEBRIX --help' erhalten Sie weitere Informationen.\n"
+            << "Unknown option";
+        QTest::newRow("English before German")
+            << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << QStringList{"--help"}
+            << "Print this help and exit." << "Aufruf: ";
+        // Qt has Spanish, the program not: Qt's part stays English too.
+        QTest::newRow("a language not shipped")
+            << QStringList{"LANGUAGE=es", "LANG=es_ES.UTF-8"} << QStringList{"--help"} << "Usage: " << "Uso";
+    }
+
+    void speaksTheUsersLanguage()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, shown);
+        QFETCH(QString, absent);
+        const Outcome outcome = Run(QStringLiteral(GUI_ZEBRIX_PROGRAM), arguments, variables);
+        const QString text = QString::fromUtf8(outcome.out.isEmpty() ? outcome.err : outcome.out);
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        QVERIFY2(!text.contains(absent), qPrintable(text));
     }
 
     // The version is the one zebrix-script prints, from the same project.

@@ -9,27 +9,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QStyleOptionButton>
 #include <cmath>
 #include <QtTest>
 
 #include "gui_test_support.h"
 #include "ui/form1.h"
 #include "ui/group_box.h"
-
-namespace {
-
-// Where a check box's caption ends, in its parent's coordinates.
-int CaptionEnd(QCheckBox* box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    return box->x() + contents.left() + box->fontMetrics().horizontalAdvance(box->text());
-}
-
-}  // namespace
 
 class TestWindowLook : public QObject {
     Q_OBJECT

@@ -26,12 +26,6 @@ QString ReadmeFileName;
 
 namespace {
 
-const QString AboutText = QStringLiteral(
-    "GUI_ZEBRIX, the front end for ZEBRIX 1.08, by the GUI_ZEBRIX developers \r\n"
-    "http://gui-zebrix.example.org\r\n"
-    "Download ZEBRIX here: \r\n"
-    "http://zebrix.example.net/download");
-
 std::vector<std::string> Entries(const QListWidget* list)
 {
     std::vector<std::string> entries;
@@ -127,18 +121,18 @@ void TForm1::CreateDialogComponents()
 {
     OpenDialog1 = new FileDialog(FileDialog::Kind::Open, this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->Title = QStringLiteral("Choose file(s) for the setup");
+    OpenDialog1->Title = tr("Choose file(s) for the setup");
     OpenDialog1->AllowMultiSelect = true;
     OpenDialog1->FileMustExist = true;
 
     JvOpenDialog20001 = new FileDialog(FileDialog::Kind::Open, this);
     JvOpenDialog20001->setObjectName(QStringLiteral("JvOpenDialog20001"));
-    JvOpenDialog20001->Filter = QStringLiteral("Text file *.txt|*.txt|All files *.*|*.*");
+    JvOpenDialog20001->Filter = TextFileFilter();
 
     JvSaveDialog20001 = new FileDialog(FileDialog::Kind::Save, this);
     JvSaveDialog20001->setObjectName(QStringLiteral("JvSaveDialog20001"));
     JvSaveDialog20001->DefaultExt = QStringLiteral("zbrx");
-    JvSaveDialog20001->Filter = QStringLiteral("ZEBRIX *.zbrx|*.zbrx|All files|*.*");
+    JvSaveDialog20001->Filter = ScriptFileFilter();
 
     JvBrowseFolder1 = new FolderDialog(this);
     JvBrowseFolder1->setObjectName(QStringLiteral("JvBrowseFolder1"));
@@ -307,6 +301,27 @@ void TForm1::Button3Click()
 void TForm1::Button5Click()
 {
     RunCommand([this] {
-        ShowInformationBox(this, QStringLiteral("Description"), AboutText);
+        ShowInformationBox(this, tr("Description"),
+                           tr("GUI_ZEBRIX, the front end for ZEBRIX 1.08, by the GUI_ZEBRIX developers \r\n"
+                              "http://gui-zebrix.example.org\r\n"
+                              "Download ZEBRIX here: \r\n"
+                              "http://zebrix.example.net/download"));
     });
+}
+
+// Only the descriptions are translated: the patterns stay as written, and a
+// dialog remembers its filter by position, not by text.
+QString TForm1::TextFileFilter()
+{
+    return tr("Text file *.txt") + QStringLiteral("|*.txt|") + tr("All files *.*") + QStringLiteral("|*.*");
+}
+
+QString TForm1::ScriptFileFilter()
+{
+    return QStringLiteral("ZEBRIX *.zbrx|*.zbrx|") + tr("All files") + QStringLiteral("|*.*");
+}
+
+QString TForm1::ProgramFilter()
+{
+    return QStringLiteral("Exe *.exe|*.exe|") + tr("All files *.*") + QStringLiteral("|*.*");
 }

@@ -48,6 +48,13 @@ public:
     // read; on failure the standard error box shows why and nothing changes.
     bool OpenScriptFile(const QString& fileName);
 
+    // The filters of the dialogs, in the "description|pattern|..." form: of
+    // the licence and readme files, of scripts (save and open), and the one
+    // the program-based entry builders put in place.
+    static QString TextFileFilter();
+    static QString ScriptFileFilter();
+    static QString ProgramFilter();
+
 public slots:
     void Button2Click();
     void Clearall1Click();
@@ -151,5 +158,3 @@ extern TForm1* Form1;
 extern QString LicenseFileName;
 extern QString ReadmeFileName;
 
-// The filter the program-based entry builders put in place.
-inline const QString ProgramFilter = QStringLiteral("Exe *.exe|*.exe|All files *.*|*.*");

@@ -14,7 +14,7 @@ void TForm1::WithChosenProgram(const std::function<void(const QString& programPa
         ~FilterRestorer() { dialog->Filter = kept; }
     } restorer{JvOpenDialog20001, JvOpenDialog20001->Filter};
 
-    JvOpenDialog20001->Filter = ProgramFilter;
+    JvOpenDialog20001->Filter = ProgramFilter();
     if (JvOpenDialog20001->Execute(this))
         addEntry(JvOpenDialog20001->Files.first());
 }
@@ -51,7 +51,7 @@ void TForm1::AddtoSentTo1Click()
 {
     RunCommand([this] {
         WithChosenProgram([this](const QString& program) {
-            const QString name = InputBox(QStringLiteral("Name for the shortcut"), QStringLiteral("Insert the name"),
+            const QString name = InputBox(tr("Name for the shortcut"), tr("Insert the name"),
                                           FromScriptText(script::DefaultSendToName));
             ListBox2->addItem(FromScriptText(script::SendToShortcutEntry(ToScriptText(program), ToScriptText(name))));
         });
@@ -76,9 +76,9 @@ void TForm1::Add1Click()
 {
     RunCommand([this] {
         WithChosenProgram([this](const QString& program) {
-            const QString extension = InputBox(QStringLiteral("ASSOCIATIONS"), QStringLiteral("sample"),
+            const QString extension = InputBox(QStringLiteral("ASSOCIATIONS"), tr("sample"),
                                                FromScriptText(script::DefaultAssociationExtension));
-            const QString description = InputBox(QStringLiteral("ASSOCIATIONS descrition"), QStringLiteral("sample"),
+            const QString description = InputBox(tr("ASSOCIATIONS descrition"), tr("sample"),
                                                  FromScriptText(script::DefaultAssociationDescription));
             ListBox4->addItem(FromScriptText(
                 script::AssociationEntry(ToScriptText(extension), ToScriptText(description), ToScriptText(program))));

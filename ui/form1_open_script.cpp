@@ -30,8 +30,6 @@
 
 namespace {
 
-const QString ReportTitle = QStringLiteral("Open script");
-
 // Returns the entries as the list shows them.
 QStringList ShowEntries(QListWidget* list, const std::vector<std::string_view>& entries)
 {
@@ -55,12 +53,12 @@ void ShowPageFile(QCheckBox* box, QString& fileName, bool pageOn, const std::str
     box->setChecked(kept);
     fileName = kept ? FromScriptText(name) : QString();
     if (pageOn && name.empty())
-        notices << QStringLiteral("The %1 page is on, but the script names no file for it: "
-                                  "the box is left unticked.")
+        notices << TForm1::tr("The %1 page is on, but the script names no file for it: "
+                              "the box is left unticked.")
                        .arg(box->text());
     else if (!pageOn && !name.empty())
-        notices << QStringLiteral("The %1 page is off, but the script names a file for it (%2): "
-                                  "the box is left unticked and the name is not kept.")
+        notices << TForm1::tr("The %1 page is off, but the script names a file for it (%2): "
+                              "the box is left unticked and the name is not kept.")
                        .arg(box->text(), QuotedText(name));
 }
 
@@ -95,7 +93,7 @@ QStringList ChangedTexts(const script::ReadScriptViews& read)
         const auto count = std::count_if(entries.begin(), entries.end(),
                                          [](std::string_view e) { return !SurvivesTheWindow(e); });
         if (count > 0)
-            changed << QStringLiteral("%1 (%2 of the entries)")
+            changed << TForm1::tr("%1 (%2 of the entries)")
                            .arg(QString::fromLatin1(row->caption.data(), qsizetype(row->caption.size())))
                            .arg(count);
     }
@@ -108,7 +106,7 @@ QString Report(const QString& fileName, const QStringList& notices, const std::v
 {
     QStringList parts = notices;
     if (!unkept.empty()) {
-        parts << QStringLiteral("%1 of %2 cannot be kept: saving the script will not write them.")
+        parts << TForm1::tr("%1 of %2 cannot be kept: saving the script will not write them.")
                          .arg(LineCount(unkept.size()), fileName) +
                      ListedLines(unkept);
     }
@@ -121,7 +119,7 @@ void TForm1::CreateOpenScriptComponents()
 {
     OpenScriptDialog1 = new FileDialog(FileDialog::Kind::Open, this);
     OpenScriptDialog1->setObjectName(QStringLiteral("OpenScriptDialog1"));
-    OpenScriptDialog1->Filter = QStringLiteral("ZEBRIX *.zbrx|*.zbrx|All files|*.*");
+    OpenScriptDialog1->Filter = ScriptFileFilter();
     OpenScriptDialog1->FileMustExist = true;
 
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
@@ -148,8 +146,8 @@ bool TForm1::OpenScriptFile(const QString& fileName)
         QStringList notices;
         const QStringList changed = ChangedTexts(read);
         if (!changed.isEmpty())
-            notices << QStringLiteral("Some text of the script has characters this system cannot show; "
-                                      "saving the script will write it changed: %1.")
+            notices << tr("Some text of the script has characters this system cannot show; "
+                          "saving the script will write it changed: %1.")
                            .arg(changed.join(QStringLiteral(", ")));
         ShowSettings(read, notices);
 
@@ -160,7 +158,7 @@ bool TForm1::OpenScriptFile(const QString& fileName)
         opened = true;
 
         if (!notices.isEmpty() || !read.UnkeptLines.empty())
-            ShowReportBox(this, ReportTitle, Report(file.fileName(), notices, read.UnkeptLines));
+            ShowReportBox(this, tr("Open script"), Report(file.fileName(), notices, read.UnkeptLines));
     });
     return opened;
 }

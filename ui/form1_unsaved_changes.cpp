@@ -50,7 +50,7 @@ bool TForm1::ChangesMayGo()
 {
     if (!unsavedChanges_->Differ())
         return true;
-    switch (AskQuestion(this, QStringLiteral("Save changes to the setup script?"),
+    switch (AskQuestion(this, tr("Save changes to the setup script?"),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
                         QMessageBox::Cancel)) {
     case QMessageBox::Save:
@@ -77,7 +77,7 @@ void TForm1::TakeOpenedScript(const QString& fileName, const std::vector<script:
     openedScript_ = fileName;
     linesLostOverOpenedScript_ =
         unkept.empty() ? QString()
-                       : QStringLiteral("%1 of %2 cannot be kept: saving over it removes them from the file.")
+                       : tr("%1 of %2 cannot be kept: saving over it removes them from the file.")
                                  .arg(LineCount(unkept.size()), QFileInfo(fileName).fileName()) +
                              ListedLines(unkept);
     scriptFile_ = fileName;

@@ -1,5 +1,6 @@
 #include "ui/list_commands.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMap>
@@ -95,7 +96,8 @@ void PutBackKept(QListWidget* list, const QList<Rows>& ranges)
 
 void AddByHand(QListWidget* list)
 {
-    const QString entry = InputBox(QStringLiteral("manually entry"), QStringLiteral("Your entry"), QString());
+    const QString entry = InputBox(QCoreApplication::translate("ListCommands", "manually entry"),
+                                   QCoreApplication::translate("ListCommands", "Your entry"), QString());
     if (!entry.isEmpty())
         list->addItem(entry);
 }
@@ -106,7 +108,8 @@ void ChangeSelected(QListWidget* list)
     for (int i = 0; i < count; ++i) {
         QListWidgetItem* item = list->item(i);
         if (item && item->isSelected())
-            item->setText(InputBox(QStringLiteral("Change entry"), QStringLiteral("Change the entry"), item->text()));
+            item->setText(InputBox(QCoreApplication::translate("ListCommands", "Change entry"),
+                                   QCoreApplication::translate("ListCommands", "Change the entry"), item->text()));
     }
 }
 

@@ -32,7 +32,7 @@ QMessageBox::StandardButton AskQuestion(QWidget* owner, const QString& text, QMe
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, buttons, owner);
     if (QAbstractButton* discard = box.button(QMessageBox::Discard))
-        discard->setText(QStringLiteral("Don't Save"));
+        discard->setText(QCoreApplication::translate("MessageBoxes", "Don't Save"));
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escape);
     RunModal(box, DialogSeam::messageBox);

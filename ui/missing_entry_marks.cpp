@@ -66,7 +66,7 @@ protected:
             // An entry kept in the file form from an opened script stays a file line.
             const FilesLineForms* forms = FilesLineForms::Of(marks_->list_);
             const bool keptFile = forms && forms->Of(marks_->list_->item(index.row())).IsFile();
-            QToolTip::showText(event->globalPos(), keptFile ? NotFoundKeptFileToolTip : NotFoundToolTip, view,
+            QToolTip::showText(event->globalPos(), keptFile ? NotFoundKeptFileToolTip() : NotFoundToolTip(), view,
                                option.rect);
             return true;
         }
@@ -94,11 +94,20 @@ private:
     MissingEntryMarks* marks_;
 };
 
-const QString MissingEntryMarks::NotFoundDescription = QStringLiteral("not found");
-const QString MissingEntryMarks::NotFoundToolTip =
-    QStringLiteral("Not found: this entry will be written as a folder line");
-const QString MissingEntryMarks::NotFoundKeptFileToolTip =
-    QStringLiteral("Not found here: kept as a file line from the script");
+QString MissingEntryMarks::NotFoundDescription()
+{
+    return tr("not found");
+}
+
+QString MissingEntryMarks::NotFoundToolTip()
+{
+    return tr("Not found: this entry will be written as a folder line");
+}
+
+QString MissingEntryMarks::NotFoundKeptFileToolTip()
+{
+    return tr("Not found here: kept as a file line from the script");
+}
 
 MissingEntryMarks::MissingEntryMarks(QListWidget* list)
     : QObject(list), list_(list), pool_(new QThreadPool(this)),
@@ -296,7 +305,7 @@ void MissingEntryMarks::Describe(int firstRow, int endRow)
         QListWidgetItem* item = list_->item(row);
         const bool marked = IsMarkedText(item->text());
         if (item->data(Qt::AccessibleDescriptionRole).toString().isEmpty() == marked)
-            item->setData(Qt::AccessibleDescriptionRole, marked ? QVariant(NotFoundDescription) : QVariant());
+            item->setData(Qt::AccessibleDescriptionRole, marked ? QVariant(NotFoundDescription()) : QVariant());
     }
 }
 

@@ -38,9 +38,10 @@ public:
     // Entries checked in one batch.
     static constexpr int BatchSize = 16384;
 
-    static const QString NotFoundDescription;  // "not found"
-    static const QString NotFoundToolTip;
-    static const QString NotFoundKeptFileToolTip;  // an entry kept as a file line
+    // In the user's language, so asked for each time they are shown.
+    static QString NotFoundDescription();  // "not found"
+    static QString NotFoundToolTip();
+    static QString NotFoundKeptFileToolTip();  // an entry kept as a file line
 
     explicit MissingEntryMarks(QListWidget* list);
     ~MissingEntryMarks() override;

@@ -16,25 +16,27 @@
 
 namespace {
 
-QString Counted(std::size_t count, const char* one, const char* many)
-{
-    return count == 1 ? QString::fromLatin1(one) : QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(many));
-}
-
 QString Summary(const std::vector<script::Problem>& problems)
 {
     if (problems.empty())
-        return QStringLiteral("No problems found.");
+        return QCoreApplication::translate("ProblemsBox", "No problems found.");
     const auto errors = std::size_t(std::count_if(problems.begin(), problems.end(), [](const script::Problem& p) {
         return p.Level == script::Severity::Error;
     }));
     const std::size_t warnings = problems.size() - errors;
     QStringList parts;
-    if (errors > 0)
-        parts << Counted(errors, "One error", "errors");
-    if (warnings > 0)
-        parts << Counted(warnings, errors > 0 ? "one warning" : "One warning", "warnings");
-    return parts.join(QStringLiteral(" and ")) + QStringLiteral(". Choose one to go to its setting.");
+    if (errors == 1)
+        parts << QCoreApplication::translate("ProblemsBox", "One error");
+    else if (errors > 1)
+        parts << QCoreApplication::translate("ProblemsBox", "%1 errors").arg(errors);
+    // After the errors, one warning is counted in lower case.
+    if (warnings == 1)
+        parts << (errors > 0 ? QCoreApplication::translate("ProblemsBox", "one warning")
+                             : QCoreApplication::translate("ProblemsBox", "One warning"));
+    else if (warnings > 1)
+        parts << QCoreApplication::translate("ProblemsBox", "%1 warnings").arg(warnings);
+    return parts.join(QCoreApplication::translate("ProblemsBox", " and "))
+           + QCoreApplication::translate("ProblemsBox", ". Choose one to go to its setting.");
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
 {
     QDialog box(owner);
     box.setObjectName(QStringLiteral("ProblemsBox"));
-    box.setWindowTitle(QStringLiteral("Problems"));
+    box.setWindowTitle(QCoreApplication::translate("ProblemsBox", "Problems"));
     box.setMinimumWidth(480);
 
     auto* summary = new QLabel(Summary(problems), &box);
@@ -52,9 +54,9 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
 
     auto* list = new QListWidget(&box);
     list->setObjectName(QStringLiteral("ProblemsList"));
-    list->setAccessibleName(QStringLiteral("Problems"));
-    list->setAccessibleDescription(
-        QStringLiteral("Problems the installer engine would meet; Enter goes to the chosen one's setting"));
+    list->setAccessibleName(box.windowTitle());
+    list->setAccessibleDescription(QCoreApplication::translate(
+        "ProblemsBox", "Problems the installer engine would meet; Enter goes to the chosen one's setting"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setWordWrap(true);
     summary->setBuddy(list);
@@ -63,7 +65,8 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
     for (const script::Problem& problem : problems) {
         const bool error = problem.Level == script::Severity::Error;
         auto* item = new QListWidgetItem(error ? errorIcon : warningIcon,
-                                         (error ? QStringLiteral("Error: ") : QStringLiteral("Warning: ")) +
+                                         (error ? QCoreApplication::translate("ProblemsBox", "Error: ")
+                                                : QCoreApplication::translate("ProblemsBox", "Warning: ")) +
                                              FromScriptText(problem.Message),
                                          list);
         item->setToolTip(item->text());
@@ -72,9 +75,10 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &box);
     QPushButton* goTo = nullptr;
     if (!problems.empty()) {
-        goTo = buttons->addButton(QStringLiteral("&Go to"), QDialogButtonBox::AcceptRole);
+        goTo = buttons->addButton(QCoreApplication::translate("ProblemsBox", "&Go to"), QDialogButtonBox::AcceptRole);
         goTo->setObjectName(QStringLiteral("ProblemsGoTo"));
-        goTo->setAccessibleDescription(QStringLiteral("Puts the focus on the chosen problem's setting or entry"));
+        goTo->setAccessibleDescription(
+            QCoreApplication::translate("ProblemsBox", "Puts the focus on the chosen problem's setting or entry"));
         goTo->setDefault(true);
         list->setCurrentRow(0);
     } else {
@@ -82,7 +86,8 @@ int ChooseProblem(QWidget* owner, const std::vector<script::Problem>& problems)
         buttons->button(QDialogButtonBox::Close)->setDefault(true);
     }
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("ProblemsClose"));
-    buttons->button(QDialogButtonBox::Close)->setAccessibleDescription(QStringLiteral("Closes the box"));
+    buttons->button(QDialogButtonBox::Close)
+        ->setAccessibleDescription(QCoreApplication::translate("ProblemsBox", "Closes the box"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &box, &QDialog::accept);

@@ -1,6 +1,7 @@
 // Runs one user command to its end.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -20,6 +21,6 @@ void RunCommand(Command&& command) noexcept
     } catch (const std::exception& error) {
         ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        ShowException(QCoreApplication::translate("RunCommand", "Unknown error"));
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/save_script.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -33,8 +34,9 @@ struct SaveState {
 // for that.
 void ShowProgress(QWidget* owner, const QString& fileName, SaveState& state)
 {
-    QProgressDialog dialog(QStringLiteral("Saving %1 ...").arg(QFileInfo(fileName).fileName()),
-                           QStringLiteral("Cancel"), 0, 1000, owner);
+    QProgressDialog dialog(
+        QCoreApplication::translate("SaveScript", "Saving %1 ...").arg(QFileInfo(fileName).fileName()),
+        QCoreApplication::translate("SaveScript", "Cancel"), 0, 1000, owner);
     dialog.setObjectName(QStringLiteral("SaveProgressDialog1"));
     dialog.setWindowTitle(ApplicationTitle());
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -57,7 +59,7 @@ void ShowProgress(QWidget* owner, const QString& fileName, SaveState& state)
     const auto cancel = [&] {
         if (state.cancelled.exchange(true))
             return;
-        dialog.setLabelText(QStringLiteral("Cancelling ..."));
+        dialog.setLabelText(QCoreApplication::translate("SaveScript", "Cancelling ..."));
         dialog.setCancelButton(nullptr);
         dialog.show();
     };

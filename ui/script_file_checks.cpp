@@ -1,5 +1,6 @@
 #include "ui/script_file_checks.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -28,16 +29,18 @@ QString Number(std::uint64_t n)
 void RefuseUnlessRegularFileToSave(const QString& fileName)
 {
     if (IsSpecial(QFileInfo(fileName)))
-        Refuse(QStringLiteral("%1 is not a regular file but a pipe, a socket or a device: "
-                              "the window saves scripts to regular files only")
+        Refuse(QCoreApplication::translate("ScriptFileChecks",
+                                           "%1 is not a regular file but a pipe, a socket or a device: "
+                                           "the window saves scripts to regular files only")
                    .arg(fileName));
 }
 
 void RefuseUnlessRegularFileToOpen(const QString& fileName)
 {
     if (IsSpecial(QFileInfo(fileName)))
-        Refuse(QStringLiteral("%1 is not a regular file but a pipe, a socket or a device: "
-                              "the window opens scripts from regular files only")
+        Refuse(QCoreApplication::translate("ScriptFileChecks",
+                                           "%1 is not a regular file but a pipe, a socket or a device: "
+                                           "the window opens scripts from regular files only")
                    .arg(fileName));
 }
 
@@ -45,15 +48,19 @@ void RefuseScriptFileTooLarge(const QString& fileName)
 {
     const QFileInfo file(fileName);
     if (file.isFile() && std::uint64_t(file.size()) > MaxWindowScriptBytes)
-        Refuse(QStringLiteral("%1 is too large for the window: %2 bytes, where the window opens scripts of "
-                              "%3 bytes at most. zebrix-script reads and writes scripts of any size")
+        Refuse(QCoreApplication::translate("ScriptFileChecks",
+                                           "%1 is too large for the window: %2 bytes, where the window opens "
+                                           "scripts of %3 bytes at most. zebrix-script reads and writes scripts "
+                                           "of any size")
                    .arg(fileName, Number(std::uint64_t(file.size())), Number(MaxWindowScriptBytes)));
 }
 
 void RefuseTooManyEntries(const QString& fileName, std::size_t entries)
 {
     if (entries > MaxWindowScriptEntries)
-        Refuse(QStringLiteral("%1 is too large for the window: its lists hold %2 entries, where the window "
-                              "holds %3 at most. zebrix-script reads and writes scripts of any size")
+        Refuse(QCoreApplication::translate("ScriptFileChecks",
+                                           "%1 is too large for the window: its lists hold %2 entries, where the "
+                                           "window holds %3 at most. zebrix-script reads and writes scripts of "
+                                           "any size")
                    .arg(fileName, Number(entries), Number(MaxWindowScriptEntries)));
 }

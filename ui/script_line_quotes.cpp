@@ -1,5 +1,7 @@
 #include "ui/script_line_quotes.h"
 
+#include <QCoreApplication>
+
 #include "ui/text_conversion.h"
 
 QString QuotedText(std::string_view scriptText)
@@ -18,7 +20,8 @@ QString QuotedText(std::string_view scriptText)
 
 QString LineCount(std::size_t count)
 {
-    return count == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(count);
+    return count == 1 ? QCoreApplication::translate("ScriptLineQuotes", "1 line")
+                      : QCoreApplication::translate("ScriptLineQuotes", "%1 lines").arg(count);
 }
 
 namespace {
@@ -29,9 +32,10 @@ QString Described(const script::UnkeptLine& line)
 {
     switch (line.Fate) {
     case script::Unkept::Rewritten:
-        return QStringLiteral("\"%1\" will be saved as \"%2\"").arg(QuotedText(line.Text), QuotedText(line.WrittenAs));
+        return QCoreApplication::translate("ScriptLineQuotes", "\"%1\" will be saved as \"%2\"")
+            .arg(QuotedText(line.Text), QuotedText(line.WrittenAs));
     case script::Unkept::ByteOrderMark:
-        return QStringLiteral("the UTF-8 byte-order mark at its start");
+        return QCoreApplication::translate("ScriptLineQuotes", "the UTF-8 byte-order mark at its start");
     case script::Unkept::Dropped:
         break;
     }
@@ -44,8 +48,11 @@ QString ListedLines(const std::vector<script::UnkeptLine>& lines)
 {
     QString listed;
     for (std::size_t i = 0; i < lines.size() && i < MostListedLines; ++i)
-        listed += QStringLiteral("\nLine %1: %2").arg(lines[i].LineNumber).arg(Described(lines[i]));
+        listed += QCoreApplication::translate("ScriptLineQuotes", "\nLine %1: %2")
+                      .arg(lines[i].LineNumber)
+                      .arg(Described(lines[i]));
     if (lines.size() > MostListedLines)
-        listed += QStringLiteral("\n... and %1 more.").arg(lines.size() - MostListedLines);
+        listed += QCoreApplication::translate("ScriptLineQuotes", "\n... and %1 more.")
+                      .arg(lines.size() - MostListedLines);
     return listed;
 }

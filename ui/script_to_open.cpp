@@ -1,5 +1,6 @@
 #include "ui/script_to_open.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,7 +24,7 @@ script::ReadScriptViews ReadScriptToOpen(const QString& fileName)
     // Read as a file, a folder would fail with an access error that says
     // nothing of what it is.
     if (QFileInfo(fileName).isDir())
-        Refuse(fileName, QStringLiteral("This is a folder, not a setup script"));
+        Refuse(fileName, QCoreApplication::translate("ScriptToOpen", "This is a folder, not a setup script"));
     // These name the file themselves.
     RefuseUnlessRegularFileToOpen(fileName);
     RefuseScriptFileTooLarge(fileName);

@@ -3,7 +3,9 @@
 # - version information in each program;
 # - the program folder, as the zip carries it and the MSI installs it:
 #     GUI_ZEBRIX.exe, with the DLLs it loads (Qt's, MinGW's run time) beside
-#       it and Qt's plugins in platforms/ and styles/;
+#       it, Qt's plugins in platforms/ and styles/, and Qt's own
+#       translations (qtbase_XX.qm) in translations/ for each language the
+#       program ships;
 #     bin/zebrix-script.exe alone, linked statically, so that bin/ can go on
 #       the PATH without offering those DLLs to every other program;
 # - the zip (CPack's ZIP generator) and the MSI (make-msi, with wixl), both
@@ -48,6 +50,19 @@ foreach(file libstdc++-6.dll libwinpthread-1.dll libkernel32.a)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES dll_folders)
+
+# Qt's own translations of its dialogs and buttons, which the program loads
+# from translations/ beside it (app/translations.cpp). The files are the same
+# on every platform: the build machine's, of the same Qt release (Debian's
+# qt6-translations-l10n), serve.
+if(TARGET GUI_ZEBRIX)
+  foreach(language IN LISTS GUI_ZEBRIX_LANGUAGES)
+    find_file(GUI_ZEBRIX_QTBASE_${language}_QM qtbase_${language}.qm
+      PATHS "${QT_HOST_PATH}/share/qt6/translations" /usr/share/qt6/translations
+      NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    install(FILES "${GUI_ZEBRIX_QTBASE_${language}_QM}" DESTINATION translations)
+  endforeach()
+endif()
 
 install(CODE "
   set(GUI_ZEBRIX_PROGRAMS [[${programs}]])
