@@ -14,6 +14,7 @@
 #include <string>
 
 #include "script/file_search.h"
+#include "script/problems.h"
 #include "ui/entry_list_box.h"
 #include "ui/files_line_forms.h"
 #include "ui/text_conversion.h"
@@ -95,10 +96,9 @@ private:
 };
 
 const QString MissingEntryMarks::NotFoundDescription = QStringLiteral("not found");
-const QString MissingEntryMarks::NotFoundToolTip =
-    QStringLiteral("Not found: this entry will be written as a folder line");
-const QString MissingEntryMarks::NotFoundKeptFileToolTip =
-    QStringLiteral("Not found here: kept as a file line from the script");
+// The texts the setup's problems give the same entries (F7).
+const QString MissingEntryMarks::NotFoundToolTip = FromScriptText(script::NotFoundMessage);
+const QString MissingEntryMarks::NotFoundKeptFileToolTip = FromScriptText(script::NotFoundKeptFileMessage);
 
 MissingEntryMarks::MissingEntryMarks(QListWidget* list)
     : QObject(list), list_(list), pool_(new QThreadPool(this)),
