@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "script/name_patterns.h"
+#include "script/text_index.h"
 #endif
 
 namespace script {
@@ -291,12 +293,17 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
         bool listed = false;
         unsigned char type = DT_UNKNOWN;
     };
-    std::unordered_map<std::string_view, Looked> names;
-    names.reserve(folder.names.size());
-    std::vector<const Looked*> looked;  // by name looked up, in folder.names' order
+    TextIndex names(folder.names.size());  // each name's place in `distinct`
+    std::vector<Looked> distinct;
+    distinct.reserve(folder.names.size());
+    std::vector<std::uint32_t> looked;  // by name looked up, in folder.names' order
     looked.reserve(folder.names.size());
-    for (const std::size_t i : folder.names)
-        looked.push_back(&names.try_emplace(LastPart(entries[i])).first->second);
+    for (const std::size_t i : folder.names) {
+        const auto [at, added] = names.TryEmplace(LastPart(entries[i]), std::uint32_t(distinct.size()));
+        if (added)
+            distinct.emplace_back();
+        looked.push_back(*at);
+    }
     LeastMatches matches;
     std::vector<std::size_t> numbers;
     numbers.reserve(folder.patterns.size());
@@ -319,9 +326,9 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
         }
         if (!folder.patterns.empty())
             matches.Offer(name, e->d_type);
-        if (!names.empty()) {
-            if (const auto at = names.find(name); at != names.end())
-                at->second = {true, e->d_type};
+        if (!distinct.empty()) {
+            if (const std::uint32_t* at = names.Find(name))
+                distinct[*at] = {true, e->d_type};
             if (probeName.empty() && std::any_of(name.begin(), name.end(), IsAsciiLetter)) {
                 probeName = name;
                 probeInode = e->d_ino;
@@ -342,8 +349,9 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
         if (answered) {
             for (std::size_t k = 0; k < folder.names.size(); ++k) {
                 const std::size_t i = folder.names[k];
-                if (looked[k]->listed)
-                    found[i] = Judge(at, LastPart(entries[i]).data(), looked[k]->type, wanted);
+                const Looked& name = distinct[looked[k]];
+                if (name.listed)
+                    found[i] = Judge(at, LastPart(entries[i]).data(), name.type, wanted);
                 else if (lookups.exact)
                     found[i] = Found::Nothing;
                 else
