@@ -349,28 +349,23 @@ private:
         const std::vector<FileSearchFound> finds =
             FileSearchFinds(folder_.empty() ? std::span(entries) : std::span(located));
 
+        // What each entry installs at the top of the install folder: a file
+        // under its name, a folder under its last segment; lower case, one
+        // after another in a block that never moves.
         std::size_t total = 0;
         for (const std::string& entry : entries)
             total += entry.size();
-        installedNames_.reserve(total);  // never moves: the views stay valid
-        installed_ = std::make_unique<TextIndex>(entries.size());
+        installedNames_.reserve(total);
+        std::vector<std::string_view> keys(entries.size());
+        std::vector<std::size_t> hashes(entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::string& entry = entries[i];
             const bool isFile = finds[i] == FileSearchFound::File;
-            const bool found = finds[i] != FileSearchFound::Nothing;
-            if (!found) {
-                const bool kept = i < forms_.size() && forms_[i].IsFile();
-                AddForEntry(Severity::Error, ProblemRule::EntryNotFound, list, i,
-                            kept ? NotFoundKeptFileMessage : NotFoundMessage);
-            }
-            // What the entry installs at the top of the install folder: a
-            // file under its name, a folder under its last segment.
-            const std::string_view name = isFile ? FileNameOf(entry)
-                                                 : LastPathSegment(entry);
+            const std::string_view name = isFile ? FileNameOf(entry) : LastPathSegment(entry);
             if (name.empty()) {
                 // A folder named with a separator at its end installs what
                 // it holds into the install folder itself.
-                if (!isFile && found)
+                if (finds[i] == FileSearchFound::Other)
                     installsAnything_ = true;
                 continue;
             }
@@ -383,24 +378,47 @@ private:
             for (std::size_t k = at; k < installedNames_.size(); ++k)
                 if (installedNames_[k] >= 'A' && installedNames_[k] <= 'Z')
                     installedNames_[k] = char(installedNames_[k] - 'A' + 'a');
-            const std::string_view key = std::string_view(installedNames_).substr(at);
+            keys[i] = std::string_view(installedNames_).substr(at);
+            hashes[i] = TextIndex::HashOf(keys[i]);
+        }
+
+        installed_ = std::make_unique<TextIndex>(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + PrefetchAhead < entries.size() && !keys[i + PrefetchAhead].empty())
+                installed_->Prefetch(hashes[i + PrefetchAhead]);
+            const bool found = finds[i] != FileSearchFound::Nothing;
+            if (!found) {
+                const bool kept = i < forms_.size() && forms_[i].IsFile();
+                AddForEntry(Severity::Error, ProblemRule::EntryNotFound, list, i,
+                            kept ? NotFoundKeptFileMessage : NotFoundMessage);
+            }
+            if (keys[i].empty())
+                continue;
             // The first entry found that installs under the name; none while
             // only entries that name nothing do.
-            const auto [first, inserted] = installed_->TryEmplace(key, found ? std::uint32_t(i) : NoEntryFound);
+            const auto [first, inserted] =
+                installed_->TryEmplace(keys[i], hashes[i], found ? std::uint32_t(i) : NoEntryFound);
             if (!found)
                 continue;  // told already
             if (*first == NoEntryFound)
                 *first = std::uint32_t(i);
             if (inserted || *first == i)
                 continue;
-            if (entries[*first] == entry)
+            if (entries[*first] == entries[i])
                 AddForEntry(Severity::Warning, ProblemRule::SameTarget, list, i,
                             "listed again, as entry " + std::to_string(*first + 1) + " is");
             else
                 AddForEntry(Severity::Error, ProblemRule::SameTarget, list, i,
-                            "installs to " + std::string(InstallFolder) + std::string(name) + ", as entry " +
-                                std::to_string(*first + 1) + " does");
+                            "installs to " + std::string(InstallFolder) + std::string(FileNameOrSegment(i, finds)) +
+                                ", as entry " + std::to_string(*first + 1) + " does");
         }
+    }
+
+    // The name an entry installs under, as written.
+    std::string_view FileNameOrSegment(std::size_t i, const std::vector<FileSearchFound>& finds) const
+    {
+        const std::string& entry = s_.FileEntries[i];
+        return finds[i] == FileSearchFound::File ? FileNameOf(entry) : LastPathSegment(entry);
     }
 
     // Entries whose key (a link, an extension) is one an earlier entry has.
@@ -560,6 +578,8 @@ private:
     std::string installedNames_;                 // lower case, one after another
     std::unique_ptr<TextIndex> installed_;        // views into installedNames_
     static constexpr std::uint32_t NoEntryFound = UINT32_MAX;
+    // How many entries ahead the index is told which slot comes (TextIndex::Prefetch).
+    static constexpr std::size_t PrefetchAhead = 16;
     std::vector<std::string> installedPatterns_;  // lower case
     bool installsAnything_ = false;
 };
