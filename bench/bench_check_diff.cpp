@@ -5,9 +5,9 @@
 // check/100000: reading a script of 100,000 files-list entries, finding its
 // problems and placing them on the file's lines (cli::ProblemsInFile, which
 // calls script::FindProblems), as the command does: the bytes read once
-// (script::ReadScriptBytes), then parsed; against reading it. The entries are those of the read benchmark: a third
-// files, a third folders, a third names that do not exist, so a third are
-// problems.
+// (script::ReadScriptBytes), then parsed; against reading it. The entries are
+// those of the read benchmark (bench/entry_tree.h): files, folders, names
+// that do not exist and patterns; each that names nothing is a problem.
 //
 // diff/100000: reading two scripts of 100,000 entries and comparing them
 // (script::CompareSettings); against reading both. The newer one has every
@@ -103,8 +103,10 @@ void BM_Check(benchmark::State& state)
         [&] {
             return TimeOf([&] { benchmark::DoNotOptimize(script::ReadSetupScript(c.older).Settings.FileEntries.size()); });
         });
-    // A third of the entries name nothing.
-    if (problems != std::size_t(state.range(0) / 3))
+    std::size_t namingNothing = 0;
+    for (int i = 0; i < int(state.range(0)); ++i)
+        namingNothing += entry_tree::NamesNothing(i);
+    if (problems != namingNothing)
         state.SkipWithError("check did not find the entries that name nothing");
     state.counters["problems"] = double(problems);
     SetRatioTarget(state, 1.5);

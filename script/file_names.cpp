@@ -2,17 +2,6 @@
 
 namespace script {
 
-namespace {
-
-// Index just past the last file-name delimiter, or 0.
-std::size_t FileNameStart(std::string_view path)
-{
-    const auto last = FindLastOf(path, FileNameDelimiters);
-    return last == std::string_view::npos ? 0 : last + 1;
-}
-
-}  // namespace
-
 std::string ExtractLastPathSegment(std::string_view path)
 {
     return std::string(LastPathSegment(path));

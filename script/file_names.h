@@ -34,10 +34,23 @@ inline constexpr std::string_view LastPathSegment(std::string_view path) noexcep
     return last == std::string_view::npos ? path : path.substr(last + 1);
 }
 
+// Index just past the last file-name delimiter, or 0.
+inline constexpr std::size_t FileNameStart(std::string_view path) noexcept
+{
+    const auto last = FindLastOf(path, FileNameDelimiters);
+    return last == std::string_view::npos ? 0 : last + 1;
+}
+
+// The file name of a path: the text after its last file-name delimiter.
+inline constexpr std::string_view FileNameOf(std::string_view path) noexcept
+{
+    return path.substr(FileNameStart(path));
+}
+
 // LastPathSegment as a string of its own.
 std::string ExtractLastPathSegment(std::string_view path);
 
-// A path without its folder: the text after the last file-name delimiter.
+// FileNameOf as a string of its own.
 std::string ExtractFileName(std::string_view path);
 
 // The folder part of a path up to and including its last file-name delimiter.

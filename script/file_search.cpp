@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "script/name_patterns.h"
+#include "script/text_index.h"
 #endif
 
 namespace script {
@@ -75,6 +77,30 @@ std::vector<bool> FileSearchFindsFilesOrFolders(std::span<const std::string> ent
     return found;
 }
 
+std::vector<FileSearchFound> FileSearchFinds(std::span<const std::string> entries)
+{
+    std::vector<FileSearchFound> found;
+    found.reserve(entries.size());
+    for (const std::string& entry : entries) {
+        // One search answers both, but for a name that ends in a separator,
+        // which the search does not take.
+        if (entry.empty() || entry.find('\0') != std::string::npos || entry.back() == '\\' || entry.back() == '/') {
+            found.push_back(FileSearchFindsFileOrFolder(entry) ? FileSearchFound::Other : FileSearchFound::Nothing);
+            continue;
+        }
+        WIN32_FIND_DATAA data;
+        HANDLE search = FindFirstFileA(entry.c_str(), &data);
+        if (search == INVALID_HANDLE_VALUE) {
+            found.push_back(FileSearchFound::Nothing);
+            continue;
+        }
+        FindClose(search);
+        found.push_back((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? FileSearchFound::File
+                                                                                : FileSearchFound::Other);
+    }
+    return found;
+}
+
 #else
 
 namespace {
@@ -120,8 +146,11 @@ std::string FolderPath(std::string_view folder)
     return folder.empty() ? std::string(".") : std::string(folder);
 }
 
-// What a search asks of the first thing found.
-enum class Wanted { File, FileOrFolder };
+// What a search asks of the first thing found: whether it is a file,
+// whether it is anything, or both.
+enum class Wanted { File, FileOrFolder, Both };
+
+using Found = FileSearchFound;
 
 // A name that ends in a slash is no search: it is found when it names a folder.
 bool FolderNameIsFolder(const std::string& entry)
@@ -133,13 +162,11 @@ bool FolderNameIsFolder(const std::string& entry)
 }
 
 // Whether what a folder's listing (or a status call relative to the folder,
-// `at`) shows under `name` with `type` passes: a file, or anything at all. A
-// symbolic link is a folder when it leads to one; one that leads nowhere is
-// found and is no folder.
-bool TypePasses(int at, const char* name, unsigned char type, Wanted wanted)
+// `at`) shows under `name` with `type` is a file. A symbolic link is a
+// folder when it leads to one; one that leads nowhere is no folder. What
+// vanishes before its status call counts as no file.
+bool IsFile(int at, const char* name, unsigned char type)
 {
-    if (wanted == Wanted::FileOrFolder)
-        return true;
     if (type != DT_LNK && type != DT_UNKNOWN)
         return type != DT_DIR;
     struct stat info {};
@@ -152,14 +179,25 @@ bool TypePasses(int at, const char* name, unsigned char type, Wanted wanted)
     return ::fstatat(at, name, &info, 0) != 0 || !S_ISDIR(info.st_mode);
 }
 
+// The answer for something found: a search for anything asks no more; one
+// for a file does not tell what else it found.
+Found Judge(int at, const char* name, unsigned char type, Wanted wanted)
+{
+    if (wanted == Wanted::FileOrFolder)
+        return Found::Other;
+    if (IsFile(at, name, type))
+        return Found::File;
+    return wanted == Wanted::Both ? Found::Other : Found::Nothing;
+}
+
 // One status call on the whole entry (a link a second, to follow it).
-bool NameIsFound(const std::string& entry, Wanted wanted)
+Found NameIsFound(const std::string& entry, Wanted wanted)
 {
     struct stat info {};
     if (::lstat(entry.c_str(), &info) != 0)
-        return false;
+        return Found::Nothing;
     const unsigned char type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
-    return TypePasses(AT_FDCWD, entry.c_str(), type, wanted);
+    return Judge(AT_FDCWD, entry.c_str(), type, wanted);
 }
 
 // Below this many names looked up in one folder, a status call each costs
@@ -246,7 +284,7 @@ Lookups ProbeLookups(int at, const std::string& listedName, ino_t listedInode)
 // looked up one by one: the folder could not be read (its patterns then
 // fail), was given up on, or may not be searched.
 bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wanted wanted,
-                  std::vector<bool>& found)
+                  std::vector<Found>& found)
 {
     DIR* listing = ::opendir(folder.path.c_str());
     if (!listing)
@@ -255,12 +293,17 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
         bool listed = false;
         unsigned char type = DT_UNKNOWN;
     };
-    std::unordered_map<std::string_view, Looked> names;
-    names.reserve(folder.names.size());
-    std::vector<const Looked*> looked;  // by name looked up, in folder.names' order
+    TextIndex names(folder.names.size());  // each name's place in `distinct`
+    std::vector<Looked> distinct;
+    distinct.reserve(folder.names.size());
+    std::vector<std::uint32_t> looked;  // by name looked up, in folder.names' order
     looked.reserve(folder.names.size());
-    for (const std::size_t i : folder.names)
-        looked.push_back(&names.try_emplace(LastPart(entries[i])).first->second);
+    for (const std::size_t i : folder.names) {
+        const auto [at, added] = names.TryEmplace(LastPart(entries[i]), std::uint32_t(distinct.size()));
+        if (added)
+            distinct.emplace_back();
+        looked.push_back(*at);
+    }
     LeastMatches matches;
     std::vector<std::size_t> numbers;
     numbers.reserve(folder.patterns.size());
@@ -283,9 +326,9 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
         }
         if (!folder.patterns.empty())
             matches.Offer(name, e->d_type);
-        if (!names.empty()) {
-            if (const auto at = names.find(name); at != names.end())
-                at->second = {true, e->d_type};
+        if (!distinct.empty()) {
+            if (const std::uint32_t* at = names.Find(name))
+                distinct[*at] = {true, e->d_type};
             if (probeName.empty() && std::any_of(name.begin(), name.end(), IsAsciiLetter)) {
                 probeName = name;
                 probeInode = e->d_ino;
@@ -296,7 +339,7 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
     if (complete) {
         for (std::size_t k = 0; k < folder.patterns.size(); ++k) {
             const LeastMatches::Match& match = matches.Result(numbers[k]);
-            found[folder.patterns[k]] = match.found && TypePasses(at, match.name.c_str(), match.type, wanted);
+            found[folder.patterns[k]] = match.found ? Judge(at, match.name.c_str(), match.type, wanted) : Found::Nothing;
         }
     }
     bool answered = complete;
@@ -306,10 +349,11 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
         if (answered) {
             for (std::size_t k = 0; k < folder.names.size(); ++k) {
                 const std::size_t i = folder.names[k];
-                if (looked[k]->listed)
-                    found[i] = TypePasses(at, LastPart(entries[i]).data(), looked[k]->type, wanted);
+                const Looked& name = distinct[looked[k]];
+                if (name.listed)
+                    found[i] = Judge(at, LastPart(entries[i]).data(), name.type, wanted);
                 else if (lookups.exact)
-                    found[i] = false;
+                    found[i] = Found::Nothing;
                 else
                     found[i] = NameIsFound(entries[i], wanted);
             }
@@ -319,9 +363,9 @@ bool SearchFolder(const Folder& folder, std::span<const std::string> entries, Wa
     return answered;
 }
 
-std::vector<bool> Searched(std::span<const std::string> entries, Wanted wanted)
+std::vector<Found> Searched(std::span<const std::string> entries, Wanted wanted)
 {
-    std::vector<bool> found(entries.size(), false);
+    std::vector<Found> found(entries.size(), Found::Nothing);
 
     // Entries are gathered by their folder part as written.
     std::unordered_map<std::string_view, Folder> byFolderText;
@@ -331,7 +375,8 @@ std::vector<bool> Searched(std::span<const std::string> entries, Wanted wanted)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Search search = Classify(entries[i]);
         if (search.kind == Search::Fails) {
-            found[i] = wanted == Wanted::FileOrFolder && FolderNameIsFolder(entries[i]);
+            if (wanted != Wanted::File && FolderNameIsFolder(entries[i]))
+                found[i] = Found::Other;
             continue;
         }
         // "." and ".." may be missing from a listing; a path too long for a
@@ -391,24 +436,41 @@ std::vector<bool> Searched(std::span<const std::string> entries, Wanted wanted)
 
 }  // namespace
 
+namespace {
+
+std::vector<bool> Answers(const std::vector<Found>& found)
+{
+    std::vector<bool> answers(found.size(), false);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        answers[i] = found[i] != Found::Nothing;
+    return answers;
+}
+
+}  // namespace
+
 bool FileSearchFindsFile(const std::string& entry)
 {
-    return Searched(std::span(&entry, 1), Wanted::File)[0];
+    return Searched(std::span(&entry, 1), Wanted::File)[0] == Found::File;
 }
 
 std::vector<bool> FileSearchFindsFiles(std::span<const std::string> entries)
 {
-    return Searched(entries, Wanted::File);
+    return Answers(Searched(entries, Wanted::File));
 }
 
 bool FileSearchFindsFileOrFolder(const std::string& entry)
 {
-    return Searched(std::span(&entry, 1), Wanted::FileOrFolder)[0];
+    return Searched(std::span(&entry, 1), Wanted::FileOrFolder)[0] != Found::Nothing;
 }
 
 std::vector<bool> FileSearchFindsFilesOrFolders(std::span<const std::string> entries)
 {
-    return Searched(entries, Wanted::FileOrFolder);
+    return Answers(Searched(entries, Wanted::FileOrFolder));
+}
+
+std::vector<FileSearchFound> FileSearchFinds(std::span<const std::string> entries)
+{
+    return Searched(entries, Wanted::Both);
 }
 
 #endif

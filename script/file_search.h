@@ -1,6 +1,7 @@
 // The existence test the [FILES] section uses: the platform's file search.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,5 +44,14 @@ bool FileSearchFindsFileOrFolder(const std::string& entry);
 // FileSearchFindsFileOrFolder for each entry, in order, reading each folder
 // once as FileSearchFindsFiles does.
 std::vector<bool> FileSearchFindsFilesOrFolders(std::span<const std::string> entries);
+
+// Both answers for one entry: File where FileSearchFindsFile holds, Nothing
+// where FileSearchFindsFileOrFolder fails, Other where only the second holds
+// (a folder, or a name that ends in a separator and names one).
+enum class FileSearchFound : std::uint8_t { Nothing, File, Other };
+
+// Both answers for each entry, in order, from one search: each folder is
+// read once for both, as FileSearchFindsFiles reads it.
+std::vector<FileSearchFound> FileSearchFinds(std::span<const std::string> entries);
 
 }  // namespace script

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 #include "script/file_search.h"
 #include "script/name_patterns.h"
 #include "script/script_line_numbers.h"
+#include "script/text_index.h"
 
 namespace script {
 
@@ -199,8 +202,8 @@ bool IsWebAddress(std::string_view address)
 
 class Finder {
 public:
-    Finder(const SetupSettings& settings, const std::filesystem::path& folder)
-        : s_(settings), folder_(folder), lines_(settings)
+    Finder(const SetupSettings& settings, const std::filesystem::path& folder, std::span<const FilesLineForm> forms)
+        : s_(settings), folder_(folder), forms_(forms), lines_(settings)
     {
     }
 
@@ -330,7 +333,9 @@ private:
     }
 
     // The entries of the files list: which are written as files, which name
-    // nothing, and what each installs at the top of the install folder.
+    // nothing, and what each installs at the top of the install folder. One
+    // search answers both questions for every entry; the names installed
+    // are kept as views into one block of their lower-case forms.
     void CheckFilesList()
     {
         const SettingRow& list = RowOf(&SetupSettings::FileEntries);
@@ -341,30 +346,26 @@ private:
             for (const std::string& entry : entries)
                 located.push_back(Located(entry));
         }
-        const std::span<const std::string> searched = folder_.empty() ? std::span(entries) : std::span(located);
-        const std::vector<bool> isFile = FileSearchFindsFiles(searched);
-        // Only what is no file needs the second search.
-        std::vector<std::string> others;
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (!isFile[i])
-                others.push_back(searched[i]);
-        const std::vector<bool> othersFound = FileSearchFindsFilesOrFolders(others);
+        const std::vector<FileSearchFound> finds =
+            FileSearchFinds(folder_.empty() ? std::span(entries) : std::span(located));
 
-        std::unordered_map<std::string, std::size_t> targets;  // lower-case name, first entry
-        std::size_t other = 0;
+        // What each entry installs at the top of the install folder: a file
+        // under its name, a folder under its last segment; lower case, one
+        // after another in a block that never moves.
+        std::size_t total = 0;
+        for (const std::string& entry : entries)
+            total += entry.size();
+        installedNames_.reserve(total);
+        std::vector<std::string_view> keys(entries.size());
+        std::vector<std::size_t> hashes(entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::string& entry = entries[i];
-            const bool found = isFile[i] || othersFound[other++];
-            if (!found) {
-                AddForEntry(Severity::Error, ProblemRule::EntryNotFound, list, i, NotFoundMessage);
-            }
-            // What the entry installs at the top of the install folder: a
-            // file under its name, a folder under its last segment.
-            const std::string name = isFile[i] ? ExtractFileName(entry) : ExtractLastPathSegment(entry);
+            const bool isFile = finds[i] == FileSearchFound::File;
+            const std::string_view name = isFile ? FileNameOf(entry) : LastPathSegment(entry);
             if (name.empty()) {
                 // A folder named with a separator at its end installs what
                 // it holds into the install folder itself.
-                if (!isFile[i] && found)
+                if (finds[i] == FileSearchFound::Other)
                     installsAnything_ = true;
                 continue;
             }
@@ -372,21 +373,52 @@ private:
                 installedPatterns_.push_back(Lower(name));
                 continue;
             }
-            const std::string key = Lower(name);
-            installed_.insert(key);
+            const std::size_t at = installedNames_.size();
+            installedNames_ += name;
+            for (std::size_t k = at; k < installedNames_.size(); ++k)
+                if (installedNames_[k] >= 'A' && installedNames_[k] <= 'Z')
+                    installedNames_[k] = char(installedNames_[k] - 'A' + 'a');
+            keys[i] = std::string_view(installedNames_).substr(at);
+            hashes[i] = TextIndex::HashOf(keys[i]);
+        }
+
+        installed_ = std::make_unique<TextIndex>(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + PrefetchAhead < entries.size() && !keys[i + PrefetchAhead].empty())
+                installed_->Prefetch(hashes[i + PrefetchAhead]);
+            const bool found = finds[i] != FileSearchFound::Nothing;
+            if (!found) {
+                const bool kept = i < forms_.size() && forms_[i].IsFile();
+                AddForEntry(Severity::Error, ProblemRule::EntryNotFound, list, i,
+                            kept ? NotFoundKeptFileMessage : NotFoundMessage);
+            }
+            if (keys[i].empty())
+                continue;
+            // The first entry found that installs under the name; none while
+            // only entries that name nothing do.
+            const auto [first, inserted] =
+                installed_->TryEmplace(keys[i], hashes[i], found ? std::uint32_t(i) : NoEntryFound);
             if (!found)
                 continue;  // told already
-            const auto [first, inserted] = targets.try_emplace(key, i);
-            if (inserted)
+            if (*first == NoEntryFound)
+                *first = std::uint32_t(i);
+            if (inserted || *first == i)
                 continue;
-            if (entries[first->second] == entry)
+            if (entries[*first] == entries[i])
                 AddForEntry(Severity::Warning, ProblemRule::SameTarget, list, i,
-                            "listed again, as entry " + std::to_string(first->second + 1) + " is");
+                            "listed again, as entry " + std::to_string(*first + 1) + " is");
             else
                 AddForEntry(Severity::Error, ProblemRule::SameTarget, list, i,
-                            "installs to " + std::string(InstallFolder) + name + ", as entry " +
-                                std::to_string(first->second + 1) + " does");
+                            "installs to " + std::string(InstallFolder) + std::string(FileNameOrSegment(i, finds)) +
+                                ", as entry " + std::to_string(*first + 1) + " does");
         }
+    }
+
+    // The name an entry installs under, as written.
+    std::string_view FileNameOrSegment(std::size_t i, const std::vector<FileSearchFound>& finds) const
+    {
+        const std::string& entry = s_.FileEntries[i];
+        return finds[i] == FileSearchFound::File ? FileNameOf(entry) : LastPathSegment(entry);
     }
 
     // Entries whose key (a link, an extension) is one an earlier entry has.
@@ -477,7 +509,7 @@ private:
         while (end < path.size() && !IsSeparator(path[end]))
             ++end;
         const std::string top = Lower(path.substr(0, end));
-        if (top == MadeByTheEngine || installed_.count(top))
+        if (top == MadeByTheEngine || (installed_ && installed_->Find(top)))
             return true;
         return std::any_of(installedPatterns_.begin(), installedPatterns_.end(),
                            [&](const std::string& pattern) { return MatchesNamePattern(pattern, top); });
@@ -539,10 +571,15 @@ private:
 
     const SetupSettings& s_;
     const std::filesystem::path& folder_;
+    const std::span<const FilesLineForm> forms_;
     const ScriptLineNumbers lines_;
     std::vector<Problem> problems_;
     // What the files list installs at the top of the install folder.
-    std::unordered_set<std::string> installed_;  // lower case
+    std::string installedNames_;                 // lower case, one after another
+    std::unique_ptr<TextIndex> installed_;        // views into installedNames_
+    static constexpr std::uint32_t NoEntryFound = UINT32_MAX;
+    // How many entries ahead the index is told which slot comes (TextIndex::Prefetch).
+    static constexpr std::size_t PrefetchAhead = 16;
     std::vector<std::string> installedPatterns_;  // lower case
     bool installsAnything_ = false;
 };
@@ -554,9 +591,10 @@ const ProblemRuleInfo& InfoOf(ProblemRule rule)
     return Rules[std::size_t(rule)];
 }
 
-std::vector<Problem> FindProblems(const SetupSettings& settings, const std::filesystem::path& folder)
+std::vector<Problem> FindProblems(const SetupSettings& settings, const std::filesystem::path& folder,
+                                  std::span<const FilesLineForm> fileForms)
 {
-    return Finder(settings, folder).Run();
+    return Finder(settings, folder, fileForms).Run();
 }
 
 bool HasErrors(const std::vector<Problem>& problems)

@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "script/files_line_form.h"
 #include "script/settings_table.h"
 #include "script/setup_settings.h"
 
@@ -51,16 +53,21 @@ struct Problem {
 };
 
 // What a files-list entry that names nothing on disk is told, as the files
-// list's mark tells it.
+// list's mark tells it: one whose line is judged on disk when the script is
+// written, and one read from a script as a file line, which stays one.
 inline constexpr std::string_view NotFoundMessage = "Not found: this entry will be written as a folder line";
+inline constexpr std::string_view NotFoundKeptFileMessage = "Not found here: kept as a file line from the script";
 
 // Every problem of the settings, in the order of the settings' lines in the
 // script (for one line in the order of the rules above). A relative file
 // name (a files-list entry, the licence or readme file) is looked up in
 // `folder`, or in the current folder when `folder` is empty, by the same
-// search that writing the script makes. Reads the file system; never changes
-// a setting.
-std::vector<Problem> FindProblems(const SetupSettings& settings, const std::filesystem::path& folder = {});
+// search that writing the script makes. `fileForms` are the forms the
+// files-list entries' lines keep, as the writer takes them (fileForms[i] for
+// FileEntries[i]): an entry kept as a file line that names nothing is told
+// so. Reads the file system; never changes a setting.
+std::vector<Problem> FindProblems(const SetupSettings& settings, const std::filesystem::path& folder = {},
+                                  std::span<const FilesLineForm> fileForms = {});
 
 // True when one of the problems is an error.
 bool HasErrors(const std::vector<Problem>& problems);

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+
+#include "script/text_index.h"
 
 namespace script {
 
 namespace {
 
 constexpr std::uint32_t None = UINT32_MAX;
+
+// How many texts ahead the index is told which slot comes (TextIndex::Prefetch).
+constexpr std::size_t Ahead = 16;
 
 // The pairs (old index, new index) of matched entries, in new order: which
 // of them keep their order. The longest run of pairs whose old indices rise
@@ -59,27 +63,36 @@ std::vector<EntryChange> CompareEntries(std::span<const std::string> older, std:
         return changes;
 
     // Each text's unmatched old entries, first to last: a chain through `next`.
-    std::unordered_map<std::string_view, std::uint32_t> first;
-    first.reserve(oldEnd - head);
+    TextIndex first(oldEnd - head);
+    std::vector<std::size_t> oldHashes(oldEnd - head);
+    for (std::size_t i = head; i < oldEnd; ++i)
+        oldHashes[i - head] = TextIndex::HashOf(older[i]);
     std::vector<std::uint32_t> next(oldEnd - head, None);
     for (std::size_t i = oldEnd; i-- > head;) {
-        auto [at, inserted] = first.try_emplace(older[i], std::uint32_t(i - head));
+        if (i >= head + Ahead)
+            first.Prefetch(oldHashes[i - head - Ahead]);
+        auto [at, inserted] = first.TryEmplace(older[i], oldHashes[i - head], std::uint32_t(i - head));
         if (!inserted) {
-            next[i - head] = at->second;
-            at->second = std::uint32_t(i - head);
+            next[i - head] = *at;
+            *at = std::uint32_t(i - head);
         }
     }
     std::vector<bool> matchedOld(oldEnd - head, false);
     std::vector<std::pair<std::size_t, std::size_t>> pairs;  // old, new; in new order
     std::vector<std::size_t> added;
+    std::vector<std::size_t> newHashes(newEnd - head);
+    for (std::size_t j = head; j < newEnd; ++j)
+        newHashes[j - head] = TextIndex::HashOf(newer[j]);
     for (std::size_t j = head; j < newEnd; ++j) {
-        const auto at = first.find(newer[j]);
-        if (at == first.end() || at->second == None) {
+        if (j + Ahead < newEnd)
+            first.Prefetch(newHashes[j + Ahead - head]);
+        std::uint32_t* const at = first.Find(newer[j], newHashes[j - head]);
+        if (!at || *at == None) {
             added.push_back(j);
             continue;
         }
-        const std::uint32_t old = at->second;
-        at->second = next[old];
+        const std::uint32_t old = *at;
+        *at = next[old];
         matchedOld[old] = true;
         pairs.emplace_back(head + old, j);
     }

@@ -245,8 +245,8 @@ private slots:
     }
 
     // An entry that named a file when the script was saved, and names
-    // nothing now, says that the script holds it as a file line; one saved
-    // as a folder line does not.
+    // nothing now, says that it is kept as a file line, as writing the
+    // script again keeps it; one saved as a folder line does not.
     void entryKeptAsFileLineSaysSo()
     {
         const QString file = dir_.filePath("data/vanishing.dll");
@@ -264,7 +264,7 @@ private slots:
         const QByteArray notFound = ": error: Files or folder in the setup, entry ";
         QCOMPARE(run.out,
                  "kept.zbrx:" + QByteArray::number(lines.indexOf(fileLine) + 1) + notFound + "1 \"" + file.toUtf8() +
-                     "\": Not found: this entry will be written as a folder line; the script holds it as a file line\n"
+                     "\": Not found here: kept as a file line from the script\n"
                      "kept.zbrx:" + QByteArray::number(lines.indexOf("gone,1,*.*,,%INSTALLPATH%\\gone") + 1) +
                      notFound + "2 \"gone\": Not found: this entry will be written as a folder line\n");
     }

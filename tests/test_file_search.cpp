@@ -239,8 +239,14 @@ private slots:
                 QFAIL(qPrintable("entry \"" + QString::fromUtf8(entry) + "\": expected " + (found ? "found" : "not found")));
         }
         const std::vector<bool> together = script::FileSearchFindsFilesOrFolders(entries);
-        for (std::size_t i = 0; i < entries.size(); ++i)
+        // Both answers from one search: a file where the file search alone
+        // finds one, nothing where nothing is found.
+        const std::vector<script::FileSearchFound> both = script::FileSearchFinds(entries);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
             QCOMPARE(together[i], cases[qsizetype(i)].second);
+            QCOMPARE(both[i] != script::FileSearchFound::Nothing, cases[qsizetype(i)].second);
+            QCOMPARE(both[i] == script::FileSearchFound::File, script::FileSearchFindsFile(entries[i]));
+        }
     }
 
     // One save searches every entry of the table at once: each line is the
@@ -423,9 +429,12 @@ private slots:
             }
             const std::vector<bool> files = script::FileSearchFindsFiles(entries);
             const std::vector<bool> anything = script::FileSearchFindsFilesOrFolders(entries);
+            const std::vector<script::FileSearchFound> both = script::FileSearchFinds(entries);
             int wrong = 0;
             for (std::size_t i = 0; i < rows.size() && !wrong; ++i) {
                 if (files[i] != rows[i].file || anything[i] != rows[i].fileOrFolder
+                    || (both[i] == script::FileSearchFound::File) != rows[i].file
+                    || (both[i] != script::FileSearchFound::Nothing) != rows[i].fileOrFolder
                     || script::FileSearchFindsFile(entries[i]) != rows[i].file
                     || script::FileSearchFindsFileOrFolder(entries[i]) != rows[i].fileOrFolder)
                     wrong = int(i) + 1;
@@ -458,11 +467,11 @@ private slots:
         QVERIFY2(code < 200, qPrintable(QString("the child could not drop its rights (%1)").arg(code)));
         if (code != 0)
             QFAIL(qPrintable(QString("wrong for \"%1\"").arg(QString::fromStdString(rows[std::size_t(code - 1)].entry).left(80))));
-        // Each run of the search as a whole read the two folders: the
-        // answers above came from their listings.
+        // Each run of the search as a whole (files, anything, both) read
+        // the two folders once: the answers above came from their listings.
         const auto opens = watch.Opens();
-        QCOMPARE(opens.count(plain) ? opens.at(plain) : 0, 2);
-        QCOMPARE(opens.count(readable) ? opens.at(readable) : 0, 2);
+        QCOMPARE(opens.count(plain) ? opens.at(plain) : 0, 3);
+        QCOMPARE(opens.count(readable) ? opens.at(readable) : 0, 3);
 #else
         QSKIP("needs the process table and inotify");
 #endif
@@ -504,6 +513,11 @@ private slots:
         }
         QCOMPARE(script::FileSearchFindsFiles(entries), files);
         QCOMPARE(script::FileSearchFindsFilesOrFolders(entries), anything);
+        const std::vector<script::FileSearchFound> both = script::FileSearchFinds(entries);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            QCOMPARE(both[i] == script::FileSearchFound::File, bool(files[i]));
+            QCOMPARE(both[i] != script::FileSearchFound::Nothing, bool(anything[i]));
+        }
     }
 };
 

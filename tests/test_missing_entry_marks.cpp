@@ -19,6 +19,7 @@
 #include <mutex>
 
 #include "gui_test_support.h"
+#include "script/problems.h"
 #include "script/script_writer.h"
 #include "test_support.h"
 #include "ui/form1.h"
@@ -156,8 +157,9 @@ private slots:
         for (int row = 0; row < list->count(); ++row)
             QCOMPARE(ShownToolTip(list, row),
                      MissingEntryMarks::IsMarked(list, row) ? MissingEntryMarks::NotFoundToolTip() : QString());
-        QVERIFY(MissingEntryMarks::NotFoundToolTip().contains("Not found"));
-        QVERIFY(MissingEntryMarks::NotFoundToolTip().contains("folder line"));
+        // In English the marks say what F7 and zebrix-script check say.
+        QCOMPARE(MissingEntryMarks::NotFoundToolTip(), FromScriptText(script::NotFoundMessage));
+        QCOMPARE(MissingEntryMarks::NotFoundKeptFileToolTip(), FromScriptText(script::NotFoundKeptFileMessage));
 
         // Made on disk meanwhile: no polling sees it...
         WriteAll(dir_.filePath("missing.txt"), "x");

@@ -258,6 +258,42 @@ private slots:
         }
     }
 
+    // An entry that names nothing is told whether its line keeps the file
+    // form, as a script read keeps it, or is judged on disk and written as
+    // a folder line. A name is another entry's only when that entry names
+    // something: the first entry found under a name is the one named.
+    void entriesKeptAsFileLinesAndNamesOnlyFound()
+    {
+        const std::string dir = Dir();
+        SetupSettings s;
+        s.FileEntries = {dir + "gone/readme.txt", dir + "gone/a.dll",     dir + "gone/b.dll",
+                         dir + "gone/c.dll",      dir + "data/readme.txt", dir + "other/readme.txt",
+                         dir + "gone/d.dll"};
+        const std::vector<script::FilesLineForm> forms = {
+            script::FilesLineForm::File(dir.size() + 5), script::FilesLineForm::File(dir.size() + 5),
+            script::FilesLineForm::Folder(),             script::FilesLineForm(),
+            script::FilesLineForm::File(dir.size() + 5), script::FilesLineForm(),
+        };  // none for the last entry
+        const std::vector<script::Problem> problems = script::FindProblems(s, {}, forms);
+        QStringList found;
+        for (const script::Problem& p : problems)
+            found << Described(p) + ": " + QString::fromStdString(p.Message.substr(p.Message.find("\": ") + 3));
+        const QString kept = "Not found here: kept as a file line from the script";
+        const QString judged = "Not found: this entry will be written as a folder line";
+        QCOMPARE(found, (QStringList{
+                            "12 error entry-not-found FileEntries[0]: " + kept,
+                            "13 error entry-not-found FileEntries[1]: " + kept,
+                            "14 error entry-not-found FileEntries[2]: " + judged,
+                            "15 error entry-not-found FileEntries[3]: " + judged,
+                            "17 error same-target FileEntries[5]: installs to %INSTALLPATH%\\readme.txt, as entry 5 does",
+                            "18 error entry-not-found FileEntries[6]: " + judged,
+                        }));
+        // Without forms every entry that names nothing is judged on disk.
+        for (const script::Problem& p : script::FindProblems(s))
+            if (p.Rule == script::ProblemRule::EntryNotFound)
+                QCOMPARE(QString::fromStdString(p.Message).endsWith(judged), true);
+    }
+
     // Every line the settings feed stands where the line numbers say, in
     // the script the writer writes from the same settings.
     void lineNumbersMatchTheWrittenScript_data()

@@ -9,6 +9,7 @@
 
 #include "gui_test_support.h"
 #include "test_support.h"
+#include "script/script_writer.h"
 #include "ui/form1.h"
 
 namespace {
@@ -217,6 +218,46 @@ private slots:
         QCOMPARE(Focused(form), form.ListBox1);
         QCOMPARE(SelectedRows(form.ListBox1), QList<int>{1});
         QCOMPARE(form.ListBox1->currentRow(), 1);
+    }
+
+    // In an opened script, an entry whose file is gone says it stays a file
+    // line, as the mark's tooltip and a save keep it; an entry saved as a
+    // folder line, and the same text added again by hand, will be written as
+    // folder lines. The problem chosen selects the kept entry.
+    void anOpenedScriptsKeptFileLineSaysSo()
+    {
+        const QString file = dir_.filePath("vanishing.dll");
+        WriteAll(file, "x");
+        script::SetupSettings settings;
+        settings.FileEntries = {dir_.filePath("gone").toStdString(), file.toStdString()};
+        const QString path = dir_.filePath("kept.zbrx");
+        script::WriteSetupScript(path.toStdString(), settings);
+        QVERIFY(ReadAll(path).contains(",0,vanishing.dll,,,\r\n"));
+        QVERIFY(QFile::remove(file));
+
+        DialogScript dialogs;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.OpenScriptFile(path));
+        dialogs.Type(file);
+        form.Addentrymanually1Click();
+        QCOMPARE(form.ListBox1->count(), 3);
+        form.Edit1->setFocus();
+        dialogs.ChooseProblem(1);
+        QTest::keyClick(form.Edit1, Qt::Key_F7);
+
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(dialogs.problemsRuns.size(), 1);
+        const QString entry = "Error: Files or folder in the setup, entry ";
+        QCOMPARE(dialogs.problemsRuns.first().lines,
+                 (QStringList{
+                     entry + "1 \"" + dir_.filePath("gone") + "\": Not found: this entry will be written as a folder line",
+                     entry + "2 \"" + file + "\": Not found here: kept as a file line from the script",
+                     entry + "3 \"" + file + "\": Not found: this entry will be written as a folder line",
+                 }));
+        QCOMPARE(Focused(form), form.ListBox1);
+        QCOMPARE(SelectedRows(form.ListBox1), QList<int>{1});
     }
 
     // Save script with problems in the setup asks for the file name only and

@@ -21,14 +21,15 @@ void TForm1::CreateProblemsComponents()
 }
 
 // Relative files-list entries are looked up in the current folder, as a
-// save looks them up.
+// save looks them up; entries read from a script keep their lines' forms,
+// as a save keeps them.
 void TForm1::ProblemsShortcut1Activated()
 {
     RunCommand([this] {
         std::vector<script::Problem> problems;
         {
             const BusyCursor busy;
-            problems = script::FindProblems(ReadSettings());
+            problems = script::FindProblems(ReadSettings(), {}, FileEntryForms());
         }
         const int chosen = ChooseProblem(this, problems);
         if (chosen >= 0)

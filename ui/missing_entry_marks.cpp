@@ -14,6 +14,7 @@
 #include <string>
 
 #include "script/file_search.h"
+#include "script/problems.h"
 #include "ui/entry_list_box.h"
 #include "ui/files_line_forms.h"
 #include "ui/text_conversion.h"
@@ -99,6 +100,9 @@ QString MissingEntryMarks::NotFoundDescription()
     return tr("not found");
 }
 
+// In English the tool tips are the texts the setup's problems give the same
+// entries (F7, script/problems.h); they are written out here so that the
+// translation tools find them.
 QString MissingEntryMarks::NotFoundToolTip()
 {
     return tr("Not found: this entry will be written as a folder line");
