@@ -477,6 +477,11 @@ std::size_t FileFormSplit(std::string_view body, std::string_view delimiters)
     return body.find(",0,", last == npos ? 0 : last + 1);
 }
 
+constexpr bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
 // [FILES] lines back into files-list entries.
 //
 // Folder form, "ENTRY,1,*.*,,%INSTALLPATH%\SEG": SEG is ENTRY's last segment
@@ -515,12 +520,33 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
     static constexpr std::string_view FolderMarker = ",1,*.*,,%INSTALLPATH%\\";
     static constexpr std::string_view FileEnd = ",,,";
 
-    const auto lastSeparator = FindLastOf(line, "\\/");
+    // One pass from the end finds the last of the file-name delimiters and
+    // the last backslash or slash, which is the same one unless a colon
+    // stands after it.
+    auto lastDelimiter = npos;
+    auto lastSeparator = npos;
+    for (std::size_t i = line.size(); i-- > 0;) {
+        const char c = line[i];
+        if (IsSeparator(c)) {
+            lastSeparator = i;
+            if (lastDelimiter == npos)
+                lastDelimiter = i;
+            break;
+        }
+        if (c == ':' && lastDelimiter == npos)
+            lastDelimiter = i;
+    }
+
     if (lastSeparator != npos && lastSeparator + 1 >= FolderMarker.size()) {
         const auto markerStart = lastSeparator + 1 - FolderMarker.size();
         if (line.substr(markerStart, FolderMarker.size()) == FolderMarker) {
+            // The entry's last segment is the line's, which holds no
+            // backslash or slash: the entry ends with it after one or
+            // nothing.
             const auto entry = line.substr(0, markerStart);
-            if (LastPathSegment(entry) == line.substr(lastSeparator + 1))
+            const auto segment = line.substr(lastSeparator + 1);
+            if (entry.ends_with(segment)
+                && (entry.size() == segment.size() || IsSeparator(entry[entry.size() - segment.size() - 1])))
                 return EntryParts{entry, 0, {}, false};
         }
     }
@@ -528,8 +554,9 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
     if (!line.ends_with(FileEnd))
         return std::nullopt;
     const auto body = line.substr(0, line.size() - FileEnd.size());
+    // FileEnd holds no delimiter: the line's last is the body's.
+    auto split = body.find(",0,", lastDelimiter == npos ? 0 : lastDelimiter + 1);
     // A name saved on Windows may hold a slash: try without it next.
-    auto split = FileFormSplit(body, "\\:/");
     if (split == npos)
         split = FileFormSplit(body, "\\:");
     if (split == npos)
