@@ -1,4 +1,5 @@
-// Reading a script back: script::ReadSetupScript against the least work that
+// Reading a script back: script::ReadSetupScript, and ReadSetupScriptViews
+// (the entries left in the script's bytes), against the least work that
 // sees every line of it, the two run by turns (bench/paired.h): one read of
 // the whole file into memory and a split at its line ends, each line kept as
 // a view into what was read. The target: reading costs at most 1.5 x that.
@@ -93,7 +94,10 @@ const ReadCase& Prepared(int count)
     return c;
 }
 
-void BM_Read(benchmark::State& state)
+// Runs `read` (a whole read of the script, returning how many files-list
+// entries it gave) by turns with the baseline.
+template <class Read>
+void ReadAgainstBaseline(benchmark::State& state, Read read)
 {
     const ReadCase& c = Prepared(int(state.range(0)));
     if (c.fault) {
@@ -106,8 +110,7 @@ void BM_Read(benchmark::State& state)
         state,
         [&] {
             return TimeOf([&] {
-                const script::ReadScriptResult result = script::ReadSetupScript(c.readFile);
-                entries = result.Settings.FileEntries.size();
+                entries = read(c.readFile);
                 benchmark::DoNotOptimize(entries);
             });
         },
@@ -120,7 +123,26 @@ void BM_Read(benchmark::State& state)
     SetRatioTarget(state, 1.5);
 }
 
+// The settings with a text of their own for every entry, as the command
+// line reads them.
+void BM_Read(benchmark::State& state)
+{
+    ReadAgainstBaseline(state, [](const fs::path& file) {
+        return script::ReadSetupScript(file).Settings.FileEntries.size();
+    });
+}
+
+// The entries left in the script's bytes, as the window opens a script.
+void BM_ReadViews(benchmark::State& state)
+{
+    ReadAgainstBaseline(state, [](const fs::path& file) {
+        return script::ReadSetupScriptViews(file).Entries(&script::SetupSettings::FileEntries).size();
+    });
+}
+
 BENCHMARK(BM_Read)->Name("read")->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadViews)->Name("read_views")->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->MinTime(1.0)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

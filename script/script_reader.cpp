@@ -47,16 +47,22 @@ std::vector<std::string_view> SplitLines(std::string_view bytes)
     if (const auto nul = bytes.find('\0'); nul != npos)
         BinaryFile(bytes, nul);
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const auto end = bytes.find('\n', start);
-        std::string_view line = bytes.substr(start, end == npos ? npos : end - start);
+    // Most of a long script is list lines of a path or more: a guess at
+    // their number saves most of the vector's growth, at less cost than
+    // counting the line ends first.
+    lines.reserve(bytes.size() / 64 + 1);
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char* stop = lf ? lf : end;
+        std::string_view line(at, std::size_t(stop - at));
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         if (line.size() > MaxScriptLineLength)
             LineTooLong(lines.size() + 1);
         lines.push_back(line);
-        start = end == npos ? bytes.size() : end + 1;
+        at = lf ? lf + 1 : end;
     }
     return lines;
 }
@@ -171,8 +177,9 @@ public:
     {
     }
 
-    // Reads the script; the [FILES] lines are then rebuilt in place into
-    // their entries, so nothing may read the lines after this.
+    // Reads the script. The [FILES] lines are rebuilt in place into their
+    // entries as they are read, once every header is found: nothing reads
+    // them after that.
     ReadScriptViews Read()
     {
         FindLeadingSections();
@@ -193,7 +200,6 @@ public:
         for (const SettingRow* row : AllSettings())
             if (row->kind == SettingKind::List)
                 ListOf(*row, result_.Settings).clear();
-        RebuildFileEntries();
 
         std::stable_sort(result_.UnkeptLines.begin(), result_.UnkeptLines.end(),
                          [](const UnkeptLine& a, const UnkeptLine& b) { return a.LineNumber < b.LineNumber; });
@@ -411,42 +417,36 @@ private:
 
     void ReadFiles(std::size_t list, std::size_t begin, std::size_t end)
     {
-        filesList_ = list;
-        files_.reserve(end - begin);
+        std::vector<std::string_view>& entries = result_.Lists[list];
+        entries.reserve(end - begin);
+        result_.FileForms.reserve(end - begin);
         for (std::size_t i = begin; i < end; ++i) {
-            std::optional<EntryParts> entry;
+            std::optional<EntryParts> parts;
             if (lines_[i].find('\r') == npos)
-                entry = FilesEntryParts(lines_[i]);
-            if (entry)
-                files_.push_back(*entry);
-            else
+                parts = FilesEntryParts(lines_[i]);
+            if (!parts) {
                 Unkept(i);
+                continue;
+            }
+            result_.FileForms.push_back(parts->Form());
+            entries.push_back(RebuiltInPlace(*parts));
         }
     }
 
-    // Each entry is written over the start of its own line, which is
-    // longer: its head stays, the separator and the tail move down to it.
-    // Each keeps the form its line had.
-    void RebuildFileEntries()
+    // The entry written over the start of its own line, which is longer:
+    // its head stays, the separator and the tail move down to it.
+    std::string_view RebuiltInPlace(const EntryParts& parts)
     {
-        std::vector<std::string_view>& entries = result_.Lists[filesList_];
-        entries.reserve(files_.size());
-        result_.FileForms.reserve(files_.size());
-        for (const EntryParts& parts : files_) {
-            result_.FileForms.push_back(parts.Form());
-            if (parts.tail.empty() && parts.separator == 0) {
-                entries.push_back(parts.head);
-            } else if (parts.head.empty() && parts.separator == 0) {
-                entries.push_back(parts.tail);
-            } else {
-                const std::size_t start = std::size_t(parts.head.data() - bytes_.data());
-                char* out = bytes_.data() + start + parts.head.size();
-                if (parts.separator != 0)
-                    *out++ = parts.separator;
-                std::memmove(out, parts.tail.data(), parts.tail.size());
-                entries.emplace_back(bytes_.data() + start, std::size_t(out - (bytes_.data() + start)) + parts.tail.size());
-            }
-        }
+        if (parts.separator == 0 && parts.tail.empty())
+            return parts.head;
+        if (parts.separator == 0 && parts.head.empty())
+            return parts.tail;
+        char* const start = bytes_.data() + (parts.head.data() - bytes_.data());
+        char* out = start + parts.head.size();
+        if (parts.separator != 0)
+            *out++ = parts.separator;
+        std::memmove(out, parts.tail.data(), parts.tail.size());
+        return {start, std::size_t(out - start) + parts.tail.size()};
     }
 
     void ReadList(std::vector<std::string_view>& entries, std::size_t begin, std::size_t end)
@@ -464,8 +464,6 @@ private:
     bool marked_;  // the bytes begin with the byte-order mark
     std::vector<std::string_view> lines_;
     std::array<std::size_t, SectionCount> header_{};
-    std::vector<EntryParts> files_;
-    std::size_t filesList_ = 0;  // the list of the [FILES] entries
     std::vector<std::size_t> left_;  // lines no row took: copies, or not kept
     ReadScriptViews result_;
 };
@@ -477,6 +475,11 @@ std::size_t FileFormSplit(std::string_view body, std::string_view delimiters)
 {
     const auto last = FindLastOf(body, delimiters);
     return body.find(",0,", last == npos ? 0 : last + 1);
+}
+
+constexpr bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
 }
 
 // [FILES] lines back into files-list entries.
@@ -517,12 +520,33 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
     static constexpr std::string_view FolderMarker = ",1,*.*,,%INSTALLPATH%\\";
     static constexpr std::string_view FileEnd = ",,,";
 
-    const auto lastSeparator = FindLastOf(line, "\\/");
+    // One pass from the end finds the last of the file-name delimiters and
+    // the last backslash or slash, which is the same one unless a colon
+    // stands after it.
+    auto lastDelimiter = npos;
+    auto lastSeparator = npos;
+    for (std::size_t i = line.size(); i-- > 0;) {
+        const char c = line[i];
+        if (IsSeparator(c)) {
+            lastSeparator = i;
+            if (lastDelimiter == npos)
+                lastDelimiter = i;
+            break;
+        }
+        if (c == ':' && lastDelimiter == npos)
+            lastDelimiter = i;
+    }
+
     if (lastSeparator != npos && lastSeparator + 1 >= FolderMarker.size()) {
         const auto markerStart = lastSeparator + 1 - FolderMarker.size();
         if (line.substr(markerStart, FolderMarker.size()) == FolderMarker) {
+            // The entry's last segment is the line's, which holds no
+            // backslash or slash: the entry ends with it after one or
+            // nothing.
             const auto entry = line.substr(0, markerStart);
-            if (LastPathSegment(entry) == line.substr(lastSeparator + 1))
+            const auto segment = line.substr(lastSeparator + 1);
+            if (entry.ends_with(segment)
+                && (entry.size() == segment.size() || IsSeparator(entry[entry.size() - segment.size() - 1])))
                 return EntryParts{entry, 0, {}, false};
         }
     }
@@ -530,8 +554,9 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
     if (!line.ends_with(FileEnd))
         return std::nullopt;
     const auto body = line.substr(0, line.size() - FileEnd.size());
+    // FileEnd holds no delimiter: the line's last is the body's.
+    auto split = body.find(",0,", lastDelimiter == npos ? 0 : lastDelimiter + 1);
     // A name saved on Windows may hold a slash: try without it next.
-    auto split = FileFormSplit(body, "\\:/");
     if (split == npos)
         split = FileFormSplit(body, "\\:");
     if (split == npos)
@@ -566,15 +591,30 @@ std::optional<FilesEntry> FilesEntryFromLine(std::string_view line)
     return entry;
 }
 
-ReadScriptResult ReadScriptViews::WithTexts() const
+namespace {
+
+// The lists' entries as texts of their own.
+ReadScriptResult WithListTexts(ReadScriptResult result, const ReadScriptViews& views)
 {
-    ReadScriptResult result{Settings, UnkeptLines, FileForms};
     for (const SettingRow* row : AllSettings())
         if (row->kind == SettingKind::List) {
-            const std::vector<std::string_view>& entries = Entries(row->list);
+            const std::vector<std::string_view>& entries = views.Entries(row->list);
             ListOf(*row, result.Settings).assign(entries.begin(), entries.end());
         }
     return result;
+}
+
+ReadScriptResult WithTexts(ReadScriptViews&& views)
+{
+    return WithListTexts({std::move(views.Settings), std::move(views.UnkeptLines), std::move(views.FileForms)},
+                         views);
+}
+
+}  // namespace
+
+ReadScriptResult ReadScriptViews::WithTexts() const
+{
+    return WithListTexts({Settings, UnkeptLines, FileForms}, *this);
 }
 
 const std::vector<std::string_view>& ReadScriptViews::Entries(ListMember list) const
@@ -598,14 +638,20 @@ std::string ReadScriptBytes(const std::filesystem::path& fileName)
 {
     FileToRead file(fileName);
     std::string bytes;
-    if (const auto size = file.Size(); size && *size > 0)
-        bytes.reserve(std::size_t(*size) + 1);
+    // A regular file's size is known: one byte more finds its end in the
+    // same reads, and no chunk reaches past it (a resize fills what it adds).
+    std::size_t expected = 0;
+    if (const auto size = file.Size(); size && *size > 0) {
+        expected = std::size_t(*size) + 1;
+        bytes.reserve(expected);
+    }
     constexpr std::size_t Chunk = 1 << 20;
     std::size_t lineStart = 0;  // offset of the line the last chunk ended in
     for (;;) {
         const std::size_t done = bytes.size();
-        bytes.resize(done + Chunk);
-        const std::size_t got = file.Read(bytes.data() + done, Chunk);
+        const std::size_t want = done < expected ? std::min(Chunk, expected - done) : Chunk;
+        bytes.resize(done + want);
+        const std::size_t got = file.Read(bytes.data() + done, want);
         bytes.resize(done + got);
         if (got == 0)
             break;
@@ -634,12 +680,12 @@ ReadScriptViews ReadSetupScriptViews(const std::filesystem::path& fileName)
 
 ReadScriptResult ParseSetupScript(std::string_view bytes)
 {
-    return ParseSetupScriptViews(std::string(bytes)).WithTexts();
+    return WithTexts(ParseSetupScriptViews(std::string(bytes)));
 }
 
 ReadScriptResult ReadSetupScript(const std::filesystem::path& fileName)
 {
-    return ReadSetupScriptViews(fileName).WithTexts();
+    return WithTexts(ReadSetupScriptViews(fileName));
 }
 
 }  // namespace script

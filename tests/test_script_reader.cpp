@@ -436,6 +436,10 @@ private slots:
         QTest::newRow("folder with slashes") << QByteArray("D:/Work/Images,1,*.*,,%INSTALLPATH%\\Images")
                                              << QByteArray("D:/Work/Images");
         QTest::newRow("empty entry") << QByteArray(",1,*.*,,%INSTALLPATH%\\") << QByteArray("");
+        QTest::newRow("folder without a separator") << QByteArray("Docs,1,*.*,,%INSTALLPATH%\\Docs")
+                                                    << QByteArray("Docs");
+        QTest::newRow("file under a folder with a colon") << QByteArray("C:\\a:b,0,c.txt,,,")
+                                                          << QByteArray("C:\\a:b\\c.txt");
         QTest::newRow("file under a backslash folder") << QByteArray("C:\\Data,0,readme.txt,,,")
                                                        << QByteArray("C:\\Data\\readme.txt");
         QTest::newRow("file under a drive") << QByteArray("C:,0,readme.txt,,,") << QByteArray("C:\\readme.txt");
@@ -459,6 +463,11 @@ private slots:
                                                        << QByteArray("C:\\a\\b,0,c.txt");
         QTest::newRow("neither: no marker") << QByteArray("C:\\Data") << QByteArray("-");
         QTest::newRow("neither: wrong segment") << QByteArray("C:\\x,1,*.*,,%INSTALLPATH%\\y") << QByteArray("-");
+        QTest::newRow("neither: segment ending the last part") << QByteArray("C:\\xy,1,*.*,,%INSTALLPATH%\\y")
+                                                               << QByteArray("-");
+        QTest::newRow("neither: segment ending the entry") << QByteArray("xy,1,*.*,,%INSTALLPATH%\\y")
+                                                           << QByteArray("-");
+        QTest::newRow("neither: a colon in the name") << QByteArray("C:\\a,0,b:c.txt,,,") << QByteArray("-");
         QTest::newRow("neither: no ,0,") << QByteArray("C:\\Data\\x,,,") << QByteArray("-");
         QTest::newRow("neither: ,0, before the last separator") << QByteArray("a,0,b\\c,,,") << QByteArray("-");
     }
