@@ -2,8 +2,8 @@
 # program folder Qt's plugins and every DLL that the programs and plugins
 # load which Windows does not supply, found by following their import
 # tables with MinGW's objdump. A DLL that is neither in the given folders
-# nor one of Windows' own (MinGW has an import library for each of those)
-# stops the install.
+# nor one of Windows' own (MinGW has an import library for each of those,
+# and API set names are the loader's) stops the install.
 # Set by the caller:
 #   GUI_ZEBRIX_PROGRAMS             programs that load DLLs from the top of
 #                                   the folder
@@ -47,6 +47,11 @@ function(dlls_of var)
   foreach(dll IN LISTS unresolved)
     string(TOLOWER "${dll}" name)
     string(REGEX REPLACE "\\.dll$" "" name "${name}")
+    # api-ms-win-* and ext-ms-* are API sets: names the Windows loader maps
+    # to its own DLLs (Qt Core imports the WinRT ones), never files to ship.
+    if(name MATCHES "^(api|ext)-ms-win-")
+      continue()
+    endif()
     if(NOT EXISTS "${GUI_ZEBRIX_WINDOWS_IMPORT_LIBS}/lib${name}.a")
       message(FATAL_ERROR "${dll} is needed, but it is neither in "
         "${GUI_ZEBRIX_DLL_FOLDERS} nor one of Windows' own DLLs")
