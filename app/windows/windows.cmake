@@ -72,6 +72,7 @@ install(CODE "
   set(GUI_ZEBRIX_WINDOWS_IMPORT_LIBS [[${windows_import_libs}]])
   set(GUI_ZEBRIX_OBJDUMP [[${CMAKE_OBJDUMP}]])
   set(GUI_ZEBRIX_STRIP [[${CMAKE_STRIP}]])
+  set(GUI_ZEBRIX_DLL_NAMES [[${CMAKE_CURRENT_BINARY_DIR}/dll-names]])
   include([[${CMAKE_CURRENT_LIST_DIR}/install_runtime.cmake]])
 ")
 
