@@ -37,12 +37,18 @@ constexpr std::string_view InstallFolder = "%INSTALLPATH%\\";
 // the default shortcut points at.
 constexpr std::string_view MadeByTheEngine = "uninstall.exe";
 
+// Lowers A-Z where the text stands.
+void LowerInPlace(std::span<char> text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+}
+
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+    LowerInPlace(lower);
     return lower;
 }
 
@@ -359,9 +365,7 @@ private:
         std::vector<std::string_view> keys(entries.size());
         std::vector<std::size_t> hashes(entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::string& entry = entries[i];
-            const bool isFile = finds[i] == FileSearchFound::File;
-            const std::string_view name = isFile ? FileNameOf(entry) : LastPathSegment(entry);
+            const std::string_view name = FileNameOrSegment(i, finds);
             if (name.empty()) {
                 // A folder named with a separator at its end installs what
                 // it holds into the install folder itself.
@@ -375,9 +379,7 @@ private:
             }
             const std::size_t at = installedNames_.size();
             installedNames_ += name;
-            for (std::size_t k = at; k < installedNames_.size(); ++k)
-                if (installedNames_[k] >= 'A' && installedNames_[k] <= 'Z')
-                    installedNames_[k] = char(installedNames_[k] - 'A' + 'a');
+            LowerInPlace(std::span(installedNames_).subspan(at));
             keys[i] = std::string_view(installedNames_).substr(at);
             hashes[i] = TextIndex::HashOf(keys[i]);
         }
