@@ -26,6 +26,12 @@ inline constexpr std::size_t FindLastOf(std::string_view text, std::string_view 
     return std::string_view::npos;
 }
 
+// Whether a character ends a path's segment: a backslash or a slash.
+inline constexpr bool IsPathSeparator(char c) noexcept
+{
+    return c == '\\' || c == '/';
+}
+
 // The text after the last backslash or slash of a path (a colon does not
 // stop it); the whole path when it has neither, empty when it ends with one.
 inline constexpr std::string_view LastPathSegment(std::string_view path) noexcept

@@ -65,11 +65,6 @@ std::string CaptionOf(const SettingRow& row)
     return std::string(row.caption);
 }
 
-bool IsSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
-
 const SettingRow& RowOf(TextMember text)
 {
     for (const SettingRow* row : AllSettings())
@@ -254,7 +249,7 @@ private:
     // The name as the file search takes it: a relative name in the folder.
     std::string Located(const std::string& name) const
     {
-        if (folder_.empty() || name.empty() || IsSeparator(name.front()))
+        if (folder_.empty() || name.empty() || IsPathSeparator(name.front()))
             return name;
 #ifdef _WIN32
         if (name.size() >= 2 && name[1] == ':')
@@ -508,7 +503,7 @@ private:
         if (installsAnything_)
             return true;
         std::size_t end = 0;
-        while (end < path.size() && !IsSeparator(path[end]))
+        while (end < path.size() && !IsPathSeparator(path[end]))
             ++end;
         const std::string top = Lower(path.substr(0, end));
         if (top == MadeByTheEngine || (installed_ && installed_->Find(top)))

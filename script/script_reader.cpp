@@ -477,11 +477,6 @@ std::size_t FileFormSplit(std::string_view body, std::string_view delimiters)
     return body.find(",0,", last == npos ? 0 : last + 1);
 }
 
-constexpr bool IsSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
-
 // [FILES] lines back into files-list entries.
 //
 // Folder form, "ENTRY,1,*.*,,%INSTALLPATH%\SEG": SEG is ENTRY's last segment
@@ -527,7 +522,7 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
     auto lastSeparator = npos;
     for (std::size_t i = line.size(); i-- > 0;) {
         const char c = line[i];
-        if (IsSeparator(c)) {
+        if (IsPathSeparator(c)) {
             lastSeparator = i;
             if (lastDelimiter == npos)
                 lastDelimiter = i;
@@ -546,7 +541,7 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
             const auto entry = line.substr(0, markerStart);
             const auto segment = line.substr(lastSeparator + 1);
             if (entry.ends_with(segment)
-                && (entry.size() == segment.size() || IsSeparator(entry[entry.size() - segment.size() - 1])))
+                && (entry.size() == segment.size() || IsPathSeparator(entry[entry.size() - segment.size() - 1])))
                 return EntryParts{entry, 0, {}, false};
         }
     }
