@@ -61,34 +61,6 @@ std::vector<WrittenLine> WrittenLines(const script::SetupSettings& settings)
     return lines;
 }
 
-// How many lines WrittenLines gives, without their texts.
-std::size_t WrittenLineCount(const script::SetupSettings& settings)
-{
-    using script::LineForm;
-    const script::ScriptLineNumbers numbers(settings);
-    std::size_t count = 0;
-    const std::span<const script::SettingRow> rows = script::ScriptRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const script::SettingRow& row = rows[i];
-        const std::size_t line = numbers.Of(row);
-        if (line == 0)
-            continue;
-        if (i == 0 || rows[i - 1].section != row.section)
-            count = std::max(count, row.form == LineForm::Switch ? line : line - 1);
-        switch (row.form) {
-        case LineForm::Switch:
-            break;
-        case LineForm::Entries:
-        case LineForm::FileLines:
-            count = std::max(count, line + ListOf(row, settings).size() - 1);
-            break;
-        default:
-            count = std::max(count, line);
-        }
-    }
-    return count;
-}
-
 // How many lines FileLines gives.
 std::size_t FileLineCount(std::string_view bytes)
 {
@@ -118,7 +90,7 @@ LinesInFile::LinesInFile(const script::SetupSettings& settings, std::string_view
 {
     // A file that holds only the lines the settings give holds them where
     // they are written.
-    if (unkept.empty() && FileLineCount(bytes) == WrittenLineCount(settings))
+    if (unkept.empty() && FileLineCount(bytes) == script::ScriptLineNumbers(settings).Count())
         return;
     const std::vector<WrittenLine> written = WrittenLines(settings);
     const std::vector<std::string_view> file = FileLines(bytes);

@@ -36,6 +36,7 @@ ScriptLineNumbers::ScriptLineNumbers(const SetupSettings& settings)
             break;
         }
     }
+    count_ = line;
 }
 
 std::size_t ScriptLineNumbers::Of(const SettingRow& row) const

@@ -24,8 +24,12 @@ public:
     // The line of entry `index` (0-based) of a list row.
     std::size_t OfEntry(const SettingRow& listRow, std::size_t index) const { return Of(listRow) + index; }
 
+    // How many lines the script has.
+    std::size_t Count() const { return count_; }
+
 private:
     std::vector<std::size_t> lines_;  // by the row's place in ScriptRows()
+    std::size_t count_ = 0;
 };
 
 }  // namespace script

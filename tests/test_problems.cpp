@@ -328,6 +328,7 @@ private slots:
         };
 
         const script::ScriptLineNumbers numbers(s);
+        QCOMPARE(numbers.Count(), std::size_t(lines.size()));
         for (const script::SettingRow& row : script::ScriptRows()) {
             const std::size_t line = numbers.Of(row);
             if (row.section == script::Section::IniFiles && !s.AddUrl) {
