@@ -1,0 +1,51 @@
+// The texts the core and the command line make for a person to read (error
+// texts, the problems of a setup, the command line's messages and help), in
+// the user's language where one of its catalogues is shipped. The texts are
+// written in English in the sources and marked there with Translate(), which
+// lupdate reads as Qt's translate() (-tr-function-alias), so they are kept in
+// .ts files beside the window's; the catalogues are made from those files at
+// build time. Nothing here needs Qt: the command line runs without it.
+//
+// Never for the script's own texts (section and key names, macros, preset
+// values): what goes into a .zbrx is the same in every language.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace script {
+
+struct CatalogueMessage {
+    std::string_view Context;
+    std::string_view Source;
+    std::string_view Translation;
+};
+
+// One language's translations of the messages of one part of the program,
+// sorted by context, then source.
+struct Catalogue {
+    std::string_view Language;  // "de", "fr"
+    std::span<const CatalogueMessage> Messages;
+};
+
+// Makes `catalogue`'s translations available. The catalogue lives as long as
+// the program (the generated tables are static).
+void AddCatalogue(const Catalogue& catalogue);
+
+// The language messages are translated into, as "de" or "fr"; empty for the
+// texts as written (English).
+void SetLanguage(std::string_view language);
+std::string_view Language();
+
+// `source` of `context` in the language set, or `source` itself when that
+// language has no translation of it.
+std::string_view Translate(const char* context, const char* source);
+
+// `pattern` with %1 ... %9 replaced by args[0] ... args[8]; a % followed by
+// anything else, or by a number with no argument, stays as it is.
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+}  // namespace script
