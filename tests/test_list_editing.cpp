@@ -734,6 +734,95 @@ private slots:
         QCOMPARE(form.ListBox1->count(), 1);
     }
 
+    // Add files in the real dialog, by keys: Ctrl+A in its list of files
+    // chooses every file, the name field lists them quoted, Open is enabled
+    // and Enter hands them all over, in the list's order. Names typed into
+    // the field are still looked up and selected in the list, as the dialog
+    // does it.
+    void realAddFilesDialogChoosesManyByKeys()
+    {
+        QTemporaryDir folder;
+        const QDir dir(folder.path());
+        const QStringList names{"a.txt", "b.txt", "c d.txt"};
+        for (const QString& name : names)
+            WriteAll(dir.filePath(name), "x");
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.OpenDialog1->FileName = QDir::toNativeSeparators(dir.filePath("a.txt"));
+
+        struct Seen {
+            QString field;
+            bool openEnabled = false;
+            QStringList selected;  // the list's selected names
+            bool dialogsOwnAnswerGone = false;
+        };
+        auto look = [](QFileDialog* dialog, QAbstractItemView* files, Seen& seen) {
+            seen.field = FileNameField(*dialog)->text();
+            auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+            seen.openEnabled = buttons && buttons->button(QDialogButtonBox::Open)->isEnabled();
+            for (const QModelIndex& row : files->selectionModel()->selectedRows())
+                seen.selected << row.data().toString();
+        };
+        // The dialog's list of files as shown: its details, or its plain list.
+        auto shownList = [&names](QFileDialog* dialog) {
+            auto* files = dialog->findChild<QAbstractItemView*>("treeView");
+            if (!files || !files->isVisible())
+                files = dialog->findChild<QAbstractItemView*>("listView");
+            if (files)
+                QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == names.size(); });
+            return files;
+        };
+
+        Seen all;
+        RunRealFileDialog([&](QFileDialog* dialog) {
+            QAbstractItemView* files = shownList(dialog);
+            if (!files) {
+                dialog->reject();
+                return;
+            }
+            files->setFocus();
+            QTest::keyClick(files, Qt::Key_A, Qt::ControlModifier);
+            look(dialog, files, all);
+            QTest::keyClick(files, Qt::Key_Return);
+        });
+        form.Button2->click();
+        QCOMPARE(all.field, QString(R"("a.txt" "b.txt" "c d.txt")"));
+        QVERIFY(all.openEnabled);
+        QCOMPARE(all.selected, names);
+        QStringList expected;
+        for (const QString& name : names)
+            expected << QDir::toNativeSeparators(dir.filePath(name));
+        QCOMPARE(Items(form.ListBox1), expected);
+
+        Seen typed;
+        RunRealFileDialog([&](QFileDialog* dialog) {
+            QAbstractItemView* files = shownList(dialog);
+            if (!files) {
+                dialog->reject();
+                return;
+            }
+            QLineEdit* field = FileNameField(*dialog);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, R"("c d.txt" "a.txt")");
+            if (QCompleter* completer = field->completer(); completer && completer->popup()->isVisible())
+                QTest::keyClick(completer->popup(), Qt::Key_Escape);
+            look(dialog, files, typed);
+            // Guards against passing by the dialog's own answers: they were
+            // taken over, so there is none of them left to take away.
+            typed.dialogsOwnAnswerGone =
+                !QObject::disconnect(field, SIGNAL(textChanged(QString)), dialog, SLOT(_q_autoCompleteFileName(QString)));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        form.Button2->click();
+        QVERIFY(typed.dialogsOwnAnswerGone);
+        QVERIFY(typed.openEnabled);
+        QCOMPARE(typed.selected, QStringList({"c d.txt", "a.txt"}));  // in the order typed
+        expected << QDir::toNativeSeparators(dir.filePath("c d.txt")) << QDir::toNativeSeparators(dir.filePath("a.txt"));
+        QCOMPARE(Items(form.ListBox1), expected);
+    }
+
     // ---- everything together ----
 
     void fillEveryListAndSave()

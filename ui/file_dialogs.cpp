@@ -8,6 +8,7 @@
 
 #include "ui/dialog_filter.h"
 #include "ui/dialog_seam.h"
+#include "ui/file_dialog_selection.h"
 
 namespace {
 
@@ -86,9 +87,13 @@ bool FileDialog::Execute(QWidget* owner)
     TypedNameDialog dialog(owner, Title);
     const QStringList nameFilters = NameFiltersFromFilter(Filter);
     SetUp(dialog, nameFilters);
+    // The dialog makes the list of chosen files once as it closes on Open;
+    // asking it again walks the whole choice anew.
+    QStringList handedOver;
+    connect(&dialog, &QFileDialog::filesSelected, this, [&handedOver](const QStringList& files) { handedOver = files; });
     if (RunModal(dialog, DialogSeam::fileDialog, *this) != QDialog::Accepted)
         return false;
-    return TakeAnswer(dialog, nameFilters);
+    return TakeAnswer(dialog, nameFilters, handedOver);
 }
 
 void FileDialog::SetUp(QFileDialog& dialog, const QStringList& nameFilters) const
@@ -111,13 +116,19 @@ void FileDialog::SetUp(QFileDialog& dialog, const QStringList& nameFilters) cons
     }
     if (!FileName.isEmpty())
         dialog.selectFile(QDir::fromNativeSeparators(FileName));
+    // Many files chosen at once in Qt's own dialog.
+    if (kind_ == Kind::Open && AllowMultiSelect)
+        AnswerSelectionsWithoutLookups(dialog);
 }
 
 // The one place where a confirmed run's answer is kept.
-bool FileDialog::TakeAnswer(const QFileDialog& dialog, const QStringList& nameFilters)
+bool FileDialog::TakeAnswer(const QFileDialog& dialog, const QStringList& nameFilters,
+                            const QStringList& handedOver)
 {
     const QString whole = WholeTypedName(dialog);
-    const QStringList chosen = whole.isEmpty() ? dialog.selectedFiles() : QStringList{whole};
+    const QStringList chosen = !whole.isEmpty()        ? QStringList{whole}
+                               : !handedOver.isEmpty() ? handedOver
+                                                       : dialog.selectedFiles();
     if (chosen.isEmpty())
         return false;
     Files.clear();

@@ -38,7 +38,9 @@ public:
 
 private:
     void SetUp(QFileDialog& dialog, const QStringList& nameFilters) const;
-    bool TakeAnswer(const QFileDialog& dialog, const QStringList& nameFilters);
+    // `handedOver`: the files the dialog handed over as it closed on Open,
+    // empty when it closed otherwise.
+    bool TakeAnswer(const QFileDialog& dialog, const QStringList& nameFilters, const QStringList& handedOver);
 
     Kind kind_;
 };
