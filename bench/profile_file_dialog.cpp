@@ -1,7 +1,8 @@
 // Drives the window's real "Add files" dialog component as a person would
 // with many files: a folder of N files, the dialog opened on it, every file
 // selected with Ctrl+A in the file list, Open pressed. Prints how long each
-// stage took, for running under perf or callgrind:
+// stage took, and the longest single step of the GUI thread in it (the
+// longest the window did not answer), for running under perf or callgrind:
 //
 //     profile_file_dialog N [folder] [--select-silently]
 //
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -33,6 +35,20 @@ namespace {
 QElapsedTimer clock_;
 qint64 last_ = 0;
 double lastCpu_ = 0;
+// The GUI thread's steps, seen from a timer that asks to run every 10 ms,
+// as often as the stages' own polling: the gap between two of its runs is a
+// step that held the thread (less up to 10 ms). A finer timer makes the
+// dialog's model take the folder's entries in more, smaller batches, which
+// costs it more.
+qint64 lastTick_ = 0;
+qint64 longestStep_ = 0;
+
+void Tick()
+{
+    const qint64 now = clock_.elapsed();
+    longestStep_ = std::max(longestStep_, now - lastTick_);
+    lastTick_ = now;
+}
 
 // CPU time of the whole process (every thread), in ms: on a busy machine the
 // wall-clock time says more about the others than about the dialog.
@@ -47,10 +63,14 @@ void Stage(const char* what)
 {
     const qint64 now = clock_.elapsed();
     const double cpu = ProcessCpuMs();
-    std::printf("%-40s %8lld ms wall %8.0f ms CPU\n", what, now - last_, cpu - lastCpu_);
+    // The step running now counts too: a stage may end inside one.
+    const qint64 longest = std::max(longestStep_, now - lastTick_);
+    std::printf("%-40s %8lld ms wall %8.0f ms CPU %8lld ms longest step\n", what, now - last_, cpu - lastCpu_,
+                longest);
     std::fflush(stdout);
     last_ = now;
     lastCpu_ = cpu;
+    longestStep_ = 0;
 }
 
 void MakeFolder(const QString& folder, int count)
@@ -107,12 +127,19 @@ int main(int argc, char** argv)
 
     clock_.start();
     lastCpu_ = ProcessCpuMs();
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, &Tick);
+    ticker.start();
     QFileDialog* shown = nullptr;
     QAbstractItemView* files = nullptr;
     When([&] { return (shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr; },
          [&] {
              Stage("dialog shown");
-             files = shown->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+             // The list of files as shown: the details, or the plain list.
+             files = shown->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+             if (!files || !files->isVisible())
+                 files = shown->findChild<QAbstractItemView*>(QStringLiteral("listView"));
              When([&] { return files->model()->rowCount(files->rootIndex()) >= count; }, [&] {
                  Stage("folder listed");
                  files->setFocus();
@@ -126,18 +153,7 @@ int main(int argc, char** argv)
                  }
                  QApplication::processEvents();
                  Stage("events after the selection");
-                 // What FileDialog does with the answer, timed once the
-                 // dialog has taken it: one QFileDialog::selectedFiles() call,
-                 // and the conversion of its paths to native form.
-                 QObject::connect(shown, &QDialog::accepted, [&] {
-                     Stage("Open pressed: QFileDialog accepted");
-                     const QStringList chosen = shown->selectedFiles();
-                     Stage("  one selectedFiles() call");
-                     QStringList native;
-                     for (const QString& file : chosen)
-                         native << QDir::toNativeSeparators(file);
-                     Stage("  native form of every path");
-                 });
+                 QObject::connect(shown, &QDialog::accepted, [&] { Stage("Open pressed: QFileDialog accepted"); });
                  auto* buttons = shown->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
                  QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
              });
