@@ -3,9 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include "cli/english_texts.h"
 #include "cli/failures.h"
+#include "script/translation.h"
 
 namespace cli {
 
@@ -30,6 +34,69 @@ void AddChangeOptions(CLI::App& command, std::vector<Change>& changes)
         ->type_name("NAME=VALUE")->expected(1)->trigger_on_parse();
     command.add_option("--clear", record(ChangeKind::Clear))
         ->type_name("LIST")->expected(1)->trigger_on_parse();
+}
+
+// The parts of `message` that stand for %1 and %2 in `pattern`, or none
+// when the message is not worded so. A part ends where the text that
+// follows it in the pattern first appears.
+std::optional<std::pair<std::string, std::string>> Match(std::string_view message, std::string_view pattern)
+{
+    std::string parts[2];
+    std::size_t part = 0;  // the placeholder whose text is being read, 0 for none
+    while (!pattern.empty()) {
+        const std::size_t mark = pattern.find('%');
+        const bool placeholder = mark != std::string_view::npos && mark + 1 < pattern.size() &&
+                                 (pattern[mark + 1] == '1' || pattern[mark + 1] == '2');
+        const std::string_view literal = pattern.substr(0, placeholder ? mark : pattern.size());
+        if (part == 0) {
+            if (!message.starts_with(literal))
+                return std::nullopt;
+            message.remove_prefix(literal.size());
+        } else {
+            const std::size_t at = placeholder ? message.find(literal) : message.size() - std::min(literal.size(), message.size());
+            if (at == std::string_view::npos || message.substr(at, literal.size()) != literal)
+                return std::nullopt;
+            parts[part - 1] = std::string(message.substr(0, at));
+            message.remove_prefix(at + literal.size());
+        }
+        if (!placeholder)
+            return message.empty() ? std::optional(std::pair(parts[0], parts[1])) : std::nullopt;
+        part = std::size_t(pattern[mark + 1] - '0');
+        pattern.remove_prefix(mark + 2);
+    }
+    if (part == 0)
+        return std::nullopt;
+    parts[part - 1] = std::string(message);
+    return std::pair(parts[0], parts[1]);
+}
+
+// A parse error of CLI11 in the user's language: its messages that this
+// command line can meet are worded here again, each pattern matched as
+// written in English and filled in the language set. Any other message
+// stands as CLI11 words it.
+std::string UsageMessage(const CLI::ParseError& error)
+{
+    using Wording = std::string_view (*)();
+    static constexpr Wording wordings[] = {
+        [] { return script::Translate("zebrix-script", "A subcommand is required"); },
+        [] { return script::Translate("zebrix-script", "%1 is required"); },
+        [] { return script::Translate("zebrix-script", "The following argument was not expected: %1"); },
+        [] { return script::Translate("zebrix-script", "The following arguments were not expected: %1"); },
+        [] { return script::Translate("zebrix-script", "%1: 1 required %2 missing"); },
+        [] { return script::Translate("zebrix-script", "%1: At Most 1 required but received %2"); },
+        [] { return script::Translate("zebrix-script", "%1: %2 not in {text,json,sarif,github}"); },
+    };
+    const std::string_view message = error.what();
+    for (const Wording wording : wordings) {
+        std::string_view english;
+        {
+            const EnglishTexts inEnglish;
+            english = wording();
+        }
+        if (const auto parts = Match(message, english))
+            return script::Format(wording(), {parts->first, parts->second});
+    }
+    return std::string(message);
 }
 
 }  // namespace
@@ -95,7 +162,7 @@ Invocation ParseCommandLine(std::vector<std::string> arguments)
         version.verb = Verb::Version;
         return version;
     } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+        throw UsageError(UsageMessage(error));
     }
 
     invocation.verb = create->parsed() ? Verb::New

@@ -16,6 +16,7 @@
 #include "cli/failures.h"
 #include "cli/help_text.h"
 #include "cli/response_files.h"
+#include "script/translation.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ int main(int argc, char** argv)
         return 0;
     } catch (const UsageError& error) {
         Say(error.what());
-        std::fputs("Try 'zebrix-script --help' for more information.\n", stderr);
+        const std::string hint =
+            std::string(script::Translate("zebrix-script", "Try 'zebrix-script --help' for more information.")) + "\n";
+        std::fwrite(hint.data(), 1, hint.size(), stderr);
         return 2;
     } catch (const std::exception& error) {
         Say(error.what());
