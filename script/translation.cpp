@@ -1,5 +1,7 @@
 #include "script/translation.h"
 
+#include "script_catalogue.h"
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -23,6 +25,13 @@ bool Before(const CatalogueMessage& message, std::pair<std::string_view, std::st
     return std::tie(message.Context, message.Source) < std::tie(key.first, key.second);
 }
 
+// The core's own texts: every program that links the core translates them
+// without a call of its own.
+void AddCoreCatalogues()
+{
+    AddCatalogues_script();
+}
+
 }  // namespace
 
 void AddCatalogue(const Catalogue& catalogue)
@@ -30,8 +39,20 @@ void AddCatalogue(const Catalogue& catalogue)
     TheState().Catalogues.push_back(catalogue);
 }
 
+std::vector<std::string> ShippedLanguages()
+{
+    AddCoreCatalogues();
+    std::vector<std::string> languages;
+    for (const Catalogue& catalogue : TheState().Catalogues) {
+        if (std::find(languages.begin(), languages.end(), catalogue.Language) == languages.end())
+            languages.emplace_back(catalogue.Language);
+    }
+    return languages;
+}
+
 void SetLanguage(std::string_view language)
 {
+    AddCoreCatalogues();
     TheState().Language = language;
 }
 

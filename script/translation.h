@@ -32,8 +32,16 @@ struct Catalogue {
 };
 
 // Makes `catalogue`'s translations available. The catalogue lives as long as
-// the program (the generated tables are static).
+// the program (the generated tables are static). A program's own catalogues
+// are made by zebrix_add_catalogue (cmake/ZebrixCatalogue.cmake) and added by
+// the AddCatalogues_<name>() it generates; the core's own are added by the
+// core itself before a language is set or the shipped ones are asked for.
+// Catalogues and the language are set up once at start, before any thread
+// translates.
 void AddCatalogue(const Catalogue& catalogue);
+
+// The languages of the registered catalogues, each once, the core's included.
+std::vector<std::string> ShippedLanguages();
 
 // The language messages are translated into, as "de" or "fr"; empty for the
 // texts as written (English).
