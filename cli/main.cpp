@@ -17,6 +17,8 @@
 #include "cli/help_text.h"
 #include "cli/response_files.h"
 #include "script/translation.h"
+#include "script/user_language.h"
+#include "zebrix_script_catalogue.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
+    // Messages and help in the user's language; the output that programs
+    // read is English in every language (english_texts.h).
+    AddCatalogues_zebrix_script();
+    script::SetLanguage(script::UserLanguage());
     using namespace cli;
     Verb verb = Verb::Help;
     try {
