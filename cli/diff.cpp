@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/settings_listing.h"
 #include "script/settings_diff.h"
+#include "script/settings_table.h"
 #include "script/translation.h"
 
 namespace cli {
@@ -47,11 +48,11 @@ std::string SettingInWords(const script::SettingChange& change)
     case script::SettingKind::Page:
         return script::Format(change.NewOn ? script::Translate("zebrix-script", "The page \"%1\" (%2) is now shown")
                                            : script::Translate("zebrix-script", "The page \"%1\" (%2) is no longer shown"),
-                              {row.caption, row.name});
+                              {script::ShownCaption(row), row.name});
     default:
         return script::Format(change.NewOn ? script::Translate("zebrix-script", "\"%1\" (%2) is now on")
                                            : script::Translate("zebrix-script", "\"%1\" (%2) is now off"),
-                              {row.caption, row.name});
+                              {script::ShownCaption(row), row.name});
     }
 }
 

@@ -9,9 +9,10 @@
 #     void AddCatalogues_<name>(), which registers the tables (once; later
 #     calls do nothing). The target calls it before it sets the language.
 # The .ts files themselves are kept by lupdate, as the window's are.
+# The top-level CMakeLists.txt includes this file, so that every folder sees
+# the function and the Python interpreter it runs.
+include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(ZEBRIX_CATALOGUE_GENERATOR "${CMAKE_CURRENT_LIST_DIR}/../tools/make_catalogue.py")
-cmake_path(NORMAL_PATH ZEBRIX_CATALOGUE_GENERATOR)
 
 function(zebrix_add_catalogue target)
   cmake_parse_arguments(ARG "" "NAME" "TS_FILES" ${ARGN})
@@ -23,14 +24,16 @@ function(zebrix_add_catalogue target)
     cmake_path(ABSOLUTE_PATH ts BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
     list(APPEND ts_files "${ts}")
   endforeach()
+  set(generator "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/make_catalogue.py")
+  cmake_path(NORMAL_PATH generator)
   set(folder "${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_catalogue")
   set(source "${folder}/${ARG_NAME}_catalogue.cpp")
   set(header "${folder}/${ARG_NAME}_catalogue.h")
   file(MAKE_DIRECTORY "${folder}")
   add_custom_command(
     OUTPUT "${source}" "${header}"
-    COMMAND Python3::Interpreter "${ZEBRIX_CATALOGUE_GENERATOR}" "${ARG_NAME}" "${source}" "${header}" ${ts_files}
-    DEPENDS "${ZEBRIX_CATALOGUE_GENERATOR}" ${ts_files}
+    COMMAND Python3::Interpreter "${generator}" "${ARG_NAME}" "${source}" "${header}" ${ts_files}
+    DEPENDS "${generator}" ${ts_files}
     COMMENT "Making the ${ARG_NAME} catalogue of translations"
     VERBATIM)
   target_sources(${target} PRIVATE "${source}" "${header}")

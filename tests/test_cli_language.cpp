@@ -102,6 +102,8 @@ private slots:
             << QStringList{"LANGUAGE=fr"} << QStringList{"check", "old.zbrx", "--format", "xml"} << 2 << false
             << "zebrix-script: --format: xml n'est pas l'un de {text,json,sarif,github}\n"
                "Essayez « zebrix-script --help » pour plus d'informations.\n";
+        QTest::newRow("input missing") << de << QStringList{"show", "missing.zbrx"} << 1 << false
+                                       << "zebrix-script: missing.zbrx: Datei nicht gefunden\n";
         QTest::newRow("lines not kept") << de << QStringList{"edit", "old.zbrx", "-o", "{dir}/out.zbrx"} << 1 << false
                                         << "zebrix-script: old.zbrx: 1 Zeile kann nicht erhalten bleiben; es wurde "
                                            "nichts geschrieben (--drop-unkept schreibt das Skript ohne sie)\n";
@@ -110,6 +112,8 @@ private slots:
                                          "geprüft, und beim Speichern des Skripts fiele sie weg\n";
         QTest::newRow("diff's sentences") << de << QStringList{"diff", "old.zbrx", "new.zbrx"} << 1 << true
                                           << "ProductVersion geändert von \"1.0 beta\" in \"2.0\"\n";
+        QTest::newRow("diff's captions") << de << QStringList{"diff", "old.zbrx", "new.zbrx"} << 1 << true
+                                         << "\n\"URL hinzufügen\" (AddUrl) ist jetzt ";
         QTest::newRow("diff's other lines")
             << de << QStringList{"diff", "old.zbrx", "new.zbrx"} << 1 << true
             << "\nAus den Zeilen entfernt, die die Einstellungen nicht fassen: \"Extra=1\"\n";
