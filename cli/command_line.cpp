@@ -37,37 +37,37 @@ void AddChangeOptions(CLI::App& command, std::vector<Change>& changes)
 }
 
 // The parts of `message` that stand for %1 and %2 in `pattern`, or none
-// when the message is not worded so. A part ends where the text that
-// follows it in the pattern first appears.
+// when the message is not worded so. A part runs up to where the text that
+// follows it in the pattern first appears; the pattern's last text ends
+// the message.
 std::optional<std::pair<std::string, std::string>> Match(std::string_view message, std::string_view pattern)
 {
+    constexpr auto None = std::string_view::npos;
     std::string parts[2];
-    std::size_t part = 0;  // the placeholder whose text is being read, 0 for none
-    while (!pattern.empty()) {
-        const std::size_t mark = pattern.find('%');
-        const bool placeholder = mark != std::string_view::npos && mark + 1 < pattern.size() &&
-                                 (pattern[mark + 1] == '1' || pattern[mark + 1] == '2');
-        const std::string_view literal = pattern.substr(0, placeholder ? mark : pattern.size());
-        if (part == 0) {
-            if (!message.starts_with(literal))
-                return std::nullopt;
-            message.remove_prefix(literal.size());
-        } else {
-            const std::size_t at = placeholder ? message.find(literal) : message.size() - std::min(literal.size(), message.size());
-            if (at == std::string_view::npos || message.substr(at, literal.size()) != literal)
-                return std::nullopt;
-            parts[part - 1] = std::string(message.substr(0, at));
-            message.remove_prefix(at + literal.size());
-        }
-        if (!placeholder)
+    std::string* reading = nullptr;  // the part that the next text of the pattern ends
+    for (;;) {
+        std::size_t mark = pattern.find('%');
+        while (mark != None && !(mark + 1 < pattern.size() && (pattern[mark + 1] == '1' || pattern[mark + 1] == '2')))
+            mark = pattern.find('%', mark + 1);
+        const bool last = mark == None;
+        const std::string_view text = pattern.substr(0, mark);
+        std::size_t at = None;
+        if (!reading)
+            at = message.starts_with(text) ? 0 : None;
+        else if (last)
+            at = message.ends_with(text) ? message.size() - text.size() : None;
+        else
+            at = message.find(text);
+        if (at == None)
+            return std::nullopt;
+        if (reading)
+            *reading = message.substr(0, at);
+        message.remove_prefix(at + text.size());
+        if (last)
             return message.empty() ? std::optional(std::pair(parts[0], parts[1])) : std::nullopt;
-        part = std::size_t(pattern[mark + 1] - '0');
+        reading = &parts[pattern[mark + 1] - '1'];
         pattern.remove_prefix(mark + 2);
     }
-    if (part == 0)
-        return std::nullopt;
-    parts[part - 1] = std::string(message);
-    return std::pair(parts[0], parts[1]);
 }
 
 // A parse error of CLI11 in the user's language: its messages that this

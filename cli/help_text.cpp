@@ -153,12 +153,12 @@ GUI_ZEBRIX's "Save script" writes from the same settings.
     text += "\n";
     text += script::Translate("zebrix-script help", R"(Language:
   Messages and this help follow the user's language (LANGUAGE, LC_ALL,
-  LC_MESSAGES, LANG) where zebrix-script has it: German and French, English
-  otherwise. The output that programs read is the same in every language:
-  show, show --json, check --format json, sarif and github, diff --json and
-  the exit statuses; their texts, the problems' messages too, are English.
-  The problems in check's text format and diff's sentences are in the
-  user's language.
+  LC_MESSAGES, LANG; on Windows the display language) where zebrix-script
+  has it: German and French, English otherwise. The output that programs
+  read is the same in every language: show, show --json, check --format
+  json, sarif and github, diff --json and the exit statuses; their texts,
+  the problems' messages too, are English. The problems in check's text
+  format and diff's sentences are in the user's language.
 )");
     text += "\n";
     text += script::Translate("zebrix-script help", R"(Exit status:

@@ -88,8 +88,8 @@ private slots:
                               << "Befehle:\n  new OUT.zbrx [CHANGES...]\n"
                                  "                     ein Skript aus den Vorgaben und CHANGES schreiben\n";
         QTest::newRow("help, the machine formats") << de << QStringList{"--help"} << 0 << true
-                                                   << "Die Ausgabe, die Programme lesen, ist in jeder\n"
-                                                      "  Sprache dieselbe";
+                                                   << "Die Ausgabe, die Programme lesen, ist in jeder Sprache "
+                                                      "dieselbe";
         QTest::newRow("help, from LANG") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << true
                                          << "\nBefehle:\n";
         QTest::newRow("help in French") << QStringList{"LANGUAGE=fr"} << QStringList{"--help"} << 0 << true

@@ -453,26 +453,6 @@ das „Speichern“ in GUI_ZEBRIX aus denselben Einstellungen schreibt.
 </translation>
     </message>
     <message>
-        <source>Language:
-  Messages and this help follow the user&apos;s language (LANGUAGE, LC_ALL,
-  LC_MESSAGES, LANG) where zebrix-script has it: German and French, English
-  otherwise. The output that programs read is the same in every language:
-  show, show --json, check --format json, sarif and github, diff --json and
-  the exit statuses; their texts, the problems&apos; messages too, are English.
-  The problems in check&apos;s text format and diff&apos;s sentences are in the
-  user&apos;s language.
-</source>
-        <translation>Sprache:
-  Meldungen und diese Hilfe folgen der Sprache des Benutzers (LANGUAGE,
-  LC_ALL, LC_MESSAGES, LANG), sofern zebrix-script sie mitbringt: Deutsch und
-  Französisch, sonst Englisch. Die Ausgabe, die Programme lesen, ist in jeder
-  Sprache dieselbe: show, show --json, check --format json, sarif und github,
-  diff --json und die Exit-Status; ihre Texte, auch die Meldungen der
-  Probleme, sind englisch. Die Probleme im Textformat von check und die Sätze
-  von diff stehen in der Sprache des Benutzers.
-</translation>
-    </message>
-    <message>
         <source>Exit status:
   0  done
   1  a file could not be read or written, IN.zbrx is not a script, lines of
@@ -547,6 +527,27 @@ das „Speichern“ in GUI_ZEBRIX aus denselben Einstellungen schreibt.
   Was das nächste Release für die Person ändert, die installiert:
     git show v1.0:installer/setup.zbrx &gt; old.zbrx
     zebrix-script diff old.zbrx installer/setup.zbrx
+</translation>
+    </message>
+    <message>
+        <source>Language:
+  Messages and this help follow the user&apos;s language (LANGUAGE, LC_ALL,
+  LC_MESSAGES, LANG; on Windows the display language) where zebrix-script
+  has it: German and French, English otherwise. The output that programs
+  read is the same in every language: show, show --json, check --format
+  json, sarif and github, diff --json and the exit statuses; their texts,
+  the problems&apos; messages too, are English. The problems in check&apos;s text
+  format and diff&apos;s sentences are in the user&apos;s language.
+</source>
+        <translation>Sprache:
+  Meldungen und diese Hilfe folgen der Sprache des Benutzers (LANGUAGE,
+  LC_ALL, LC_MESSAGES, LANG; unter Windows die Anzeigesprache), sofern
+  zebrix-script sie mitbringt: Deutsch und Französisch, sonst Englisch.
+  Die Ausgabe, die Programme lesen, ist in jeder Sprache dieselbe: show,
+  show --json, check --format json, sarif und github, diff --json und die
+  Exit-Status; ihre Texte, auch die Meldungen der Probleme, sind englisch.
+  Die Probleme im Textformat von check und die Sätze von diff stehen in der
+  Sprache des Benutzers.
 </translation>
     </message>
 </context>

@@ -455,26 +455,6 @@ réglages.
 </translation>
     </message>
     <message>
-        <source>Language:
-  Messages and this help follow the user&apos;s language (LANGUAGE, LC_ALL,
-  LC_MESSAGES, LANG) where zebrix-script has it: German and French, English
-  otherwise. The output that programs read is the same in every language:
-  show, show --json, check --format json, sarif and github, diff --json and
-  the exit statuses; their texts, the problems&apos; messages too, are English.
-  The problems in check&apos;s text format and diff&apos;s sentences are in the
-  user&apos;s language.
-</source>
-        <translation>Langue :
-  Les messages et cette aide suivent la langue de l&apos;utilisateur (LANGUAGE,
-  LC_ALL, LC_MESSAGES, LANG) lorsque zebrix-script la fournit : allemand et
-  français, anglais sinon. La sortie que lisent les programmes est la même
-  dans toutes les langues : show, show --json, check --format json, sarif et
-  github, diff --json et les codes de sortie ; leurs textes, messages des
-  problèmes compris, sont en anglais. Les problèmes du format texte de check
-  et les phrases de diff sont dans la langue de l&apos;utilisateur.
-</translation>
-    </message>
-    <message>
         <source>Exit status:
   0  done
   1  a file could not be read or written, IN.zbrx is not a script, lines of
@@ -549,6 +529,27 @@ réglages.
   Ce que la prochaine version change pour la personne qui installe :
     git show v1.0:installer/setup.zbrx &gt; old.zbrx
     zebrix-script diff old.zbrx installer/setup.zbrx
+</translation>
+    </message>
+    <message>
+        <source>Language:
+  Messages and this help follow the user&apos;s language (LANGUAGE, LC_ALL,
+  LC_MESSAGES, LANG; on Windows the display language) where zebrix-script
+  has it: German and French, English otherwise. The output that programs
+  read is the same in every language: show, show --json, check --format
+  json, sarif and github, diff --json and the exit statuses; their texts,
+  the problems&apos; messages too, are English. The problems in check&apos;s text
+  format and diff&apos;s sentences are in the user&apos;s language.
+</source>
+        <translation>Langue :
+  Les messages et cette aide suivent la langue de l&apos;utilisateur (LANGUAGE,
+  LC_ALL, LC_MESSAGES, LANG ; sous Windows la langue d&apos;affichage) lorsque
+  zebrix-script la fournit : allemand et français, anglais sinon. La sortie
+  que lisent les programmes est la même dans toutes les langues : show,
+  show --json, check --format json, sarif et github, diff --json et les
+  codes de sortie ; leurs textes, messages des problèmes compris, sont en
+  anglais. Les problèmes du format texte de check et les phrases de diff
+  sont dans la langue de l&apos;utilisateur.
 </translation>
     </message>
 </context>
