@@ -85,6 +85,7 @@ std::string UsageMessage(const CLI::ParseError& error)
         [] { return script::Translate("zebrix-script", "%1: 1 required %2 missing"); },
         [] { return script::Translate("zebrix-script", "%1: At Most 1 required but received %2"); },
         [] { return script::Translate("zebrix-script", "%1: %2 not in {text,json,sarif,github}"); },
+        [] { return script::Translate("zebrix-script", "Could not convert: %1 = %2"); },
     };
     const std::string_view message = error.what();
     for (const Wording wording : wordings) {

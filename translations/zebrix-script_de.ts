@@ -151,6 +151,10 @@
         <source>--add &quot;%1&quot;: missing &apos;=&apos; (give LIST=ENTRY)</source>
         <translation>--add &quot;%1&quot;: &apos;=&apos; fehlt (LIST=ENTRY angeben)</translation>
     </message>
+    <message>
+        <source>Could not convert: %1 = %2</source>
+        <translation>Nicht umwandelbar: %1 = %2</translation>
+    </message>
 </context>
 <context>
     <name>zebrix-script help</name>
