@@ -80,7 +80,7 @@ std::vector<script::FilesLineForm> FormsTheWindowKeeps(const std::vector<std::st
 
 // The setting's caption in the window's language, as the core's messages
 // name it.
-QString ShownCaption(const script::SettingRow& row)
+QString CaptionText(const script::SettingRow& row)
 {
     const std::string_view caption = script::ShownCaption(row);
     return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
@@ -93,7 +93,7 @@ QStringList ChangedTexts(const script::ReadScriptViews& read)
     QStringList changed;
     for (const script::SettingRow* row : script::AllSettings())
         if (row->kind == script::SettingKind::Text && !SurvivesTheWindow(TextOf(*row, read.Settings)))
-            changed << ShownCaption(*row);
+            changed << CaptionText(*row);
     for (const script::SettingRow* row : script::AllSettings()) {
         if (row->kind != script::SettingKind::List)
             continue;
@@ -102,7 +102,7 @@ QStringList ChangedTexts(const script::ReadScriptViews& read)
                                          [](std::string_view e) { return !SurvivesTheWindow(e); });
         if (count > 0)
             changed << TForm1::tr("%1 (%2 of the entries)")
-                           .arg(ShownCaption(*row))
+                           .arg(CaptionText(*row))
                            .arg(count);
     }
     return changed;
