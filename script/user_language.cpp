@@ -3,7 +3,6 @@
 #include "script/translation.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace script {
 
