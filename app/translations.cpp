@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "script/translation.h"
+
 #include <memory>
 
 namespace {
@@ -53,6 +55,9 @@ QString InstallTranslations(QCoreApplication& application, const QLocale& locale
         return QString();
     if (!Install(application, OwnTranslation(language), {QString()}))
         return QString();
+    // The texts the core makes (the problems F7 shows, the errors of reading
+    // and writing a script) in the window's language.
+    script::SetLanguage(language.toStdString());
     // Qt's own texts: file dialogs, standard buttons, the input box's OK and
     // Cancel. Debian installs them in Qt's translations folder; the Windows
     // program folder carries them in translations/ beside the program.

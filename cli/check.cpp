@@ -1,8 +1,10 @@
 // check: the problems of a script, on the lines of the file as it stands.
 #include <algorithm>
+#include <optional>
 
 #include "cli/check_report.h"
 #include "cli/commands.h"
+#include "cli/english_texts.h"
 #include "cli/problems_in_file.h"
 #include "script/script_file_reading.h"
 
@@ -14,6 +16,10 @@ int RunCheck(const Invocation& invocation)
     // Read once: a pipe cannot be read again for the places of the lines.
     const std::string bytes = OnFile(file, [&] { return script::ReadScriptBytes(file); });
     const script::ReadScriptResult script = OnFile(file, [&] { return script::ParseSetupScript(bytes); });
+    // The text format is for a person; the others are read by programs.
+    std::optional<EnglishTexts> english;
+    if (invocation.format != ProblemFormat::Text)
+        english.emplace();
     const std::vector<ReportedProblem> problems = ProblemsInFile(bytes, script);
     switch (invocation.format) {
     case ProblemFormat::Text:

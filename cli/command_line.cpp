@@ -3,9 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include "cli/english_texts.h"
 #include "cli/failures.h"
+#include "script/translation.h"
 
 namespace cli {
 
@@ -30,6 +34,70 @@ void AddChangeOptions(CLI::App& command, std::vector<Change>& changes)
         ->type_name("NAME=VALUE")->expected(1)->trigger_on_parse();
     command.add_option("--clear", record(ChangeKind::Clear))
         ->type_name("LIST")->expected(1)->trigger_on_parse();
+}
+
+// The parts of `message` that stand for %1 and %2 in `pattern`, or none
+// when the message is not worded so. A part runs up to where the text that
+// follows it in the pattern first appears; the pattern's last text ends
+// the message.
+std::optional<std::pair<std::string, std::string>> Match(std::string_view message, std::string_view pattern)
+{
+    constexpr auto None = std::string_view::npos;
+    std::string parts[2];
+    std::string* reading = nullptr;  // the part that the next text of the pattern ends
+    for (;;) {
+        std::size_t mark = pattern.find('%');
+        while (mark != None && !(mark + 1 < pattern.size() && (pattern[mark + 1] == '1' || pattern[mark + 1] == '2')))
+            mark = pattern.find('%', mark + 1);
+        const bool last = mark == None;
+        const std::string_view text = pattern.substr(0, mark);
+        std::size_t at = None;
+        if (!reading)
+            at = message.starts_with(text) ? 0 : None;
+        else if (last)
+            at = message.ends_with(text) ? message.size() - text.size() : None;
+        else
+            at = message.find(text);
+        if (at == None)
+            return std::nullopt;
+        if (reading)
+            *reading = message.substr(0, at);
+        message.remove_prefix(at + text.size());
+        if (last)
+            return message.empty() ? std::optional(std::pair(parts[0], parts[1])) : std::nullopt;
+        reading = &parts[pattern[mark + 1] - '1'];
+        pattern.remove_prefix(mark + 2);
+    }
+}
+
+// A parse error of CLI11 in the user's language: its messages that this
+// command line can meet are worded here again, each pattern matched as
+// written in English and filled in the language set. Any other message
+// stands as CLI11 words it.
+std::string UsageMessage(const CLI::ParseError& error)
+{
+    using Wording = std::string_view (*)();
+    static constexpr Wording wordings[] = {
+        [] { return script::Translate("zebrix-script", "A subcommand is required"); },
+        [] { return script::Translate("zebrix-script", "%1 is required"); },
+        [] { return script::Translate("zebrix-script", "The following argument was not expected: %1"); },
+        [] { return script::Translate("zebrix-script", "The following arguments were not expected: %1"); },
+        [] { return script::Translate("zebrix-script", "%1: 1 required %2 missing"); },
+        [] { return script::Translate("zebrix-script", "%1: At Most 1 required but received %2"); },
+        [] { return script::Translate("zebrix-script", "%1: %2 not in {text,json,sarif,github}"); },
+        [] { return script::Translate("zebrix-script", "Could not convert: %1 = %2"); },
+    };
+    const std::string_view message = error.what();
+    for (const Wording wording : wordings) {
+        std::string_view english;
+        {
+            const EnglishTexts inEnglish;
+            english = wording();
+        }
+        if (const auto parts = Match(message, english))
+            return script::Format(wording(), {parts->first, parts->second});
+    }
+    return std::string(message);
 }
 
 }  // namespace
@@ -95,7 +163,7 @@ Invocation ParseCommandLine(std::vector<std::string> arguments)
         version.verb = Verb::Version;
         return version;
     } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+        throw UsageError(UsageMessage(error));
     }
 
     invocation.verb = create->parsed() ? Verb::New

@@ -9,6 +9,7 @@
 #include "cli/settings_listing.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
+#include "script/translation.h"
 
 namespace cli {
 
@@ -23,24 +24,29 @@ void Write(const std::string& fileName, const script::SetupSettings& settings,
     OnFile(fileName, [&] { script::WriteSetupScript(fileName, settings, fileForms); });
 }
 
-std::string Described(const script::UnkeptLine& line)
+std::string Described(const std::string& fileName, const script::UnkeptLine& line)
 {
+    const std::string number = std::to_string(line.LineNumber);
     switch (line.Fate) {
     case script::Unkept::Rewritten:
-        return " will be written changed: \"" + line.Text + "\" becomes \"" + line.WrittenAs + "\"";
+        return script::Format(
+            script::Translate("zebrix-script", "%1: line %2 will be written changed: \"%3\" becomes \"%4\""),
+            {fileName, number, line.Text, line.WrittenAs});
     case script::Unkept::ByteOrderMark:
-        return " cannot be kept: the UTF-8 byte-order mark at its start";
+        return script::Format(
+            script::Translate("zebrix-script", "%1: line %2 cannot be kept: the UTF-8 byte-order mark at its start"),
+            {fileName, number});
     case script::Unkept::Dropped:
         break;
     }
-    return " cannot be kept: " + line.Text;
+    return script::Format(script::Translate("zebrix-script", "%1: line %2 cannot be kept: %3"),
+                          {fileName, number, line.Text});
 }
 
 void ListUnkeptLines(const std::string& fileName, const std::vector<script::UnkeptLine>& lines)
 {
     for (const script::UnkeptLine& line : lines) {
-        const std::string message = std::string(ProgramName) + ": " + fileName + ": line " +
-                                    std::to_string(line.LineNumber) + Described(line) + "\n";
+        const std::string message = std::string(ProgramName) + ": " + Described(fileName, line) + "\n";
         std::fwrite(message.data(), 1, message.size(), stderr);
     }
 }
@@ -55,7 +61,8 @@ script::ReadScriptResult Read(const std::string& fileName)
 void PrintToStandardOutput(const std::string& text)
 {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        throw FileFailure("standard output", script::InOutErrorText(errno));
+        throw FileFailure(std::string(script::Translate("zebrix-script", "standard output")),
+                          script::InOutErrorText(errno));
 }
 
 void RunNew(Invocation&& invocation)
@@ -73,9 +80,12 @@ void RunEdit(Invocation&& invocation)
     ListUnkeptLines(invocation.file, script.UnkeptLines);
     if (!script.UnkeptLines.empty() && !invocation.dropUnkept) {
         const std::size_t count = script.UnkeptLines.size();
-        throw FileFailure(invocation.file, std::to_string(count) + (count == 1 ? " line" : " lines") +
-                                               " cannot be kept; nothing was written "
-                                               "(--drop-unkept writes the script without them)");
+        const std::string_view pattern =
+            count == 1 ? script::Translate("zebrix-script", "1 line cannot be kept; nothing was written "
+                                                            "(--drop-unkept writes the script without them)")
+                       : script::Translate("zebrix-script", "%1 lines cannot be kept; nothing was written "
+                                                            "(--drop-unkept writes the script without them)");
+        throw FileFailure(invocation.file, script::Format(pattern, {std::to_string(count)}));
     }
     // Entries read keep the form their lines had, unless asked to be judged
     // on disk again.

@@ -8,6 +8,7 @@
 #include "cli/command_line.h"
 #include "cli/failures.h"
 #include "script/script_reader.h"
+#include "script/translation.h"
 
 namespace cli {
 
@@ -37,7 +38,7 @@ auto OnFile(const std::string& fileName, Step&& step)
     } catch (const script::ScriptError& error) {
         throw FileFailure(fileName, error.what());
     } catch (const std::bad_alloc&) {
-        throw FileFailure(fileName, "Not enough memory");
+        throw FileFailure(fileName, std::string(script::Translate("zebrix-script", "Not enough memory")));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "cli/commands.h"
 #include "cli/settings_listing.h"
 #include "script/settings_diff.h"
+#include "script/settings_table.h"
+#include "script/translation.h"
 
 namespace cli {
 
@@ -12,14 +14,6 @@ namespace {
 
 using script::EntryChange;
 using script::EntryChangeKind;
-
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
 
 std::string_view KindName(EntryChangeKind kind)
 {
@@ -47,31 +41,44 @@ std::vector<std::string> Texts(const std::vector<script::UnkeptLine>& lines)
 std::string SettingInWords(const script::SettingChange& change)
 {
     const script::SettingRow& row = *change.Setting;
-    const std::string name(row.name);
-    const std::string caption = Quoted(row.caption);
     switch (row.kind) {
     case script::SettingKind::Text:
-        return name + " changed from " + Quoted(change.Old) + " to " + Quoted(change.New);
+        return script::Format(script::Translate("zebrix-script", "%1 changed from \"%2\" to \"%3\""),
+                              {row.name, change.Old, change.New});
     case script::SettingKind::Page:
-        return "The page " + caption + " (" + name + ") is " + (change.NewOn ? "now shown" : "no longer shown");
+        return script::Format(change.NewOn ? script::Translate("zebrix-script", "The page \"%1\" (%2) is now shown")
+                                           : script::Translate("zebrix-script", "The page \"%1\" (%2) is no longer shown"),
+                              {script::ShownCaption(row), row.name});
     default:
-        return caption + " (" + name + ") is now " + (change.NewOn ? "on" : "off");
+        return script::Format(change.NewOn ? script::Translate("zebrix-script", "\"%1\" (%2) is now on")
+                                           : script::Translate("zebrix-script", "\"%1\" (%2) is now off"),
+                              {script::ShownCaption(row), row.name});
     }
 }
 
+// A change of an entry of a list, or of a line the settings do not hold
+// (no List), whose sentence names no list.
 std::string EntryInWords(const EntryChange& change)
 {
-    const std::string where = change.List ? std::string(change.List->name) : "the lines the settings do not hold";
-    switch (change.Kind) {
-    case EntryChangeKind::Removed:
-        return "Removed from " + where + ": " + Quoted(change.Entry);
-    case EntryChangeKind::Added:
-        return "Added to " + where + ": " + Quoted(change.Entry);
-    case EntryChangeKind::Moved:
-        return "Moved in " + where + ": " + Quoted(change.Entry) + " from entry " + std::to_string(change.OldIndex + 1) +
-               " to entry " + std::to_string(change.NewIndex + 1);
-    }
-    return {};
+    const auto pattern = [&change]() -> std::string_view {
+        const bool list = change.List != nullptr;
+        switch (change.Kind) {
+        case EntryChangeKind::Removed:
+            return list ? script::Translate("zebrix-script", "Removed from %1: \"%2\"")
+                        : script::Translate("zebrix-script", "Removed from the lines the settings do not hold: \"%2\"");
+        case EntryChangeKind::Added:
+            return list ? script::Translate("zebrix-script", "Added to %1: \"%2\"")
+                        : script::Translate("zebrix-script", "Added to the lines the settings do not hold: \"%2\"");
+        case EntryChangeKind::Moved:
+            return list ? script::Translate("zebrix-script", "Moved in %1: \"%2\" from entry %3 to entry %4")
+                        : script::Translate("zebrix-script",
+                                            "Moved in the lines the settings do not hold: \"%2\" from entry %3 to entry %4");
+        }
+        return {};
+    };
+    const std::string_view list = change.List ? change.List->name : std::string_view();
+    return script::Format(pattern(), {list, change.Entry, std::to_string(change.OldIndex + 1),
+                                      std::to_string(change.NewIndex + 1)});
 }
 
 // One sentence a line, its control characters written as \xHH as `show`

@@ -1,21 +1,29 @@
 #include "cli/help_text.h"
 
+#include "script/translation.h"
+
 namespace cli {
 
-std::string_view HelpText()
+// One message per section, so that a translator sees each whole and keeps
+// its columns; command and option names, NAME and LIST names, placeholders
+// and example values are written as they are in every language.
+std::string HelpText()
 {
-    return R"(Usage: zebrix-script new OUT.zbrx [CHANGES...]
+    std::string text;
+    text += script::Translate("zebrix-script help", R"(Usage: zebrix-script new OUT.zbrx [CHANGES...]
   or:  zebrix-script edit IN.zbrx [-o OUT.zbrx] [--drop-unkept] [--recheck-files]
                           [CHANGES...]
   or:  zebrix-script show IN.zbrx [--json]
   or:  zebrix-script check IN.zbrx [--format text|json|sarif|github]
   or:  zebrix-script diff OLD.zbrx NEW.zbrx [--json]
   or:  zebrix-script --help | --version
-Make, change and print ZEBRIX setup scripts (.zbrx) without the window, for
+)");
+    text += script::Translate("zebrix-script help", R"(Make, change and print ZEBRIX setup scripts (.zbrx) without the window, for
 build pipelines. A script written here is, byte for byte, the script that
 GUI_ZEBRIX's "Save script" writes from the same settings.
-
-Commands:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Commands:
   new OUT.zbrx [CHANGES...]
                      write a script from the defaults plus CHANGES
   edit IN.zbrx [-o OUT.zbrx] [CHANGES...]
@@ -26,8 +34,9 @@ Commands:
                      print the problems the installer engine would meet
   diff OLD.zbrx NEW.zbrx [--json]
                      print what changes for the person who installs
-
-Changes:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Changes:
   --set NAME=VALUE   a text or a flag, NAME as in SetupSettings:
                      ProductShortName, ProductVersion, InstallPath,
                      ShortcutsFolder, ShortcutsGroup, HomePageUrl,
@@ -42,8 +51,9 @@ Changes:
   --add LIST=ENTRY   append to FileEntries, ShortcutEntries, ExecuteEntries
                      or AssociationEntries
   --clear LIST       empty that list (before the --add options that follow it)
-
-  Changes apply in the order given. VALUE and ENTRY are taken byte for byte:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(  Changes apply in the order given. VALUE and ENTRY are taken byte for byte:
   nothing is trimmed, expanded or checked. A VALUE or ENTRY that holds a CR
   or LF is refused, as the window refuses it, and nothing is written.
   --set LicenseFileName=... does not change the page flag
@@ -55,8 +65,9 @@ Changes:
   window. An entry that edit reads from IN.zbrx keeps the form its line had,
   byte for byte, whatever the disk holds and whatever the current folder is;
   --recheck-files judges every entry on disk again.
-
-Options:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Options:
   -o OUT.zbrx        (edit) write to OUT.zbrx instead of over IN.zbrx
   --drop-unkept      (edit) write even though lines of IN.zbrx cannot be kept
   --recheck-files    (edit) judge every FileEntries entry on disk again, as
@@ -70,8 +81,9 @@ Options:
                      (a line ends at LF or CR LF; empty lines are skipped);
                      FILE may hold at most 1 GiB, 16777216 lines and 16 MiB
                      in one line
-
-Output of show:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Output of show:
   One NAME=VALUE line per member, in the order of the names above with the
   lists after CreateQuickLaunchShortcut, flags as 1 or 0, and one
   LIST[i]=ENTRY line per entry, i counting from 0. Control characters in
@@ -82,8 +94,9 @@ Output of show:
   true or false, lists as arrays. The JSON is ASCII, other characters written as \u
   escapes; a text that is not valid UTF-8 is written with \u escapes of its
   bytes as Latin-1 (the byte 0xE9 as \u00e9).
-
-Problems found by check:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Problems found by check:
   errors: the product's short name empty, or with a character no folder
   name takes (< > : " / \ | ? * or a control character), or a device name
   such as CON; Add URL on and the web address not an http:// or https://
@@ -104,8 +117,9 @@ Problems found by check:
   sarif a SARIF 2.1.0 log for code-scanning services; github one workflow
   annotation per problem (::error file=FILE,line=LINE,title=RULE::MESSAGE).
   LINE is the problem's line in IN.zbrx.
-
-Output of diff:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Output of diff:
   One sentence per change: a text setting changed from its old value to its
   new one, a page or option switched, an entry added to or removed from a
   list, and in ExecuteEntries, whose commands run in their order, an entry
@@ -113,16 +127,18 @@ Output of diff:
   object: same, settings (name, old, new), entries (list, change, entry,
   oldIndex, newIndex, from 0) and otherLines (change, line, oldLine,
   newLine).
-
-Files, pipes and devices:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Files, pipes and devices:
   IN.zbrx, OUT.zbrx and FILE may be pipes or devices (/dev/stdin,
   /dev/stdout), read or written as the bytes come; a pipe that no process
   has open at its other end is an error at once rather than a wait. A
   script being written is locked against the other saves and reads of
   zebrix-script and GUI_ZEBRIX, which wait for it. A script whose last line
   has no line end is taken as cut short and refused.
-
-Lines not kept:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Lines not kept:
   A line of IN.zbrx that the settings cannot hold (a fixed line changed by
   hand, a line added to a section) would not be written again. A flag line
   whose value is read but stands in another form than the one written (the
@@ -133,8 +149,19 @@ Lines not kept:
   written again. edit lists each such line on standard error and fails
   unless --drop-unkept is given; show lists them and goes on; check reports
   each as a warning; diff compares them as lines.
-
-Exit status:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Language:
+  Messages and this help follow the user's language (LANGUAGE, LC_ALL,
+  LC_MESSAGES, LANG; on Windows the display language) where zebrix-script
+  has it: German and French, English otherwise. The output that programs
+  read is the same in every language: show, show --json, check --format
+  json, sarif and github, diff --json and the exit statuses; their texts,
+  the problems' messages too, are English. The problems in check's text
+  format and diff's sentences are in the user's language.
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Exit status:
   0  done
   1  a file could not be read or written, IN.zbrx is not a script, lines of
      IN.zbrx cannot be kept, or a value holds a CR or LF; the message names
@@ -146,8 +173,9 @@ Exit status:
   diff, as diff(1): 0 when the scripts install the same, 1 when they differ,
   2 on any trouble (a usage error, a file that cannot be read); unlike the
   other commands, 1 is no failure here, and a file error gives 2
-
-Examples:
+)");
+    text += "\n";
+    text += script::Translate("zebrix-script help", R"(Examples:
   Bump the version of a committed script:
     zebrix-script edit setup.zbrx --set ProductVersion="$VERSION"
 
@@ -168,7 +196,8 @@ Examples:
   What the next release changes for the person who installs:
     git show v1.0:installer/setup.zbrx > old.zbrx
     zebrix-script diff old.zbrx installer/setup.zbrx
-)";
+)");
+    return text;
 }
 
 std::string VersionText()

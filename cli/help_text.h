@@ -9,7 +9,8 @@ namespace cli {
 // The program's name as its messages and its help give it.
 inline constexpr std::string_view ProgramName = "zebrix-script";
 
-std::string_view HelpText();
+// In the language set.
+std::string HelpText();
 std::string VersionText();
 
 }  // namespace cli

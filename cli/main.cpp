@@ -16,6 +16,9 @@
 #include "cli/failures.h"
 #include "cli/help_text.h"
 #include "cli/response_files.h"
+#include "script/translation.h"
+#include "script/user_language.h"
+#include "zebrix_script_catalogue.h"
 
 namespace {
 
@@ -44,6 +47,10 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
+    // Messages and help in the user's language; the output that programs
+    // read is English in every language (english_texts.h).
+    AddCatalogues_zebrix_script();
+    script::SetLanguage(script::UserLanguage());
     using namespace cli;
     Verb verb = Verb::Help;
     try {
@@ -71,7 +78,9 @@ int main(int argc, char** argv)
         return 0;
     } catch (const UsageError& error) {
         Say(error.what());
-        std::fputs("Try 'zebrix-script --help' for more information.\n", stderr);
+        const std::string hint =
+            std::string(script::Translate("zebrix-script", "Try 'zebrix-script --help' for more information.")) + "\n";
+        std::fwrite(hint.data(), 1, hint.size(), stderr);
         return 2;
     } catch (const std::exception& error) {
         Say(error.what());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/lines_in_file.h"
+#include "script/translation.h"
 
 namespace cli {
 
@@ -18,8 +19,9 @@ std::vector<ReportedProblem> ProblemsInFile(std::string_view bytes, const script
     for (const script::UnkeptLine& line : script.UnkeptLines)
         reported.push_back({line.LineNumber, script::Severity::Warning, UnkeptLineRule.id, {},
                             script::Problem::NoEntry,
-                            "this line is not one the settings hold: it is not checked, and saving the script "
-                            "would drop it"});
+                            std::string(script::Translate("zebrix-script",
+                                                          "this line is not one the settings hold: it is not "
+                                                          "checked, and saving the script would drop it"))});
     std::stable_sort(reported.begin(), reported.end(),
                      [](const ReportedProblem& a, const ReportedProblem& b) { return a.line < b.line; });
     return reported;

@@ -6,6 +6,7 @@
 #include "cli/failures.h"
 #include "script/io_error.h"
 #include "script/script_file_reading.h"
+#include "script/translation.h"
 
 namespace cli {
 
@@ -28,7 +29,8 @@ void AddLine(std::string&& line, bool ended, std::vector<std::string>& arguments
 
 [[noreturn]] void LineTooLong(const std::string& fileName, std::size_t lineNumber)
 {
-    throw FileFailure(fileName, "line " + std::to_string(lineNumber) + " is longer than 16 MiB");
+    throw FileFailure(fileName, script::Format(script::Translate("zebrix-script", "line %1 is longer than 16 MiB"),
+                                               {std::to_string(lineNumber)}));
 }
 
 // Reads the file in chunks, so that a long file is never held whole.
@@ -50,7 +52,8 @@ void AppendLines(const std::string& fileName, std::vector<std::string>& argument
                 break;
             total += got;
             if (total > MaxResponseFileSize)
-                throw FileFailure(fileName, "the file is larger than 1 GiB");
+                throw FileFailure(fileName,
+                                  std::string(script::Translate("zebrix-script", "the file is larger than 1 GiB")));
             std::string_view bytes(chunk, got);
             for (auto end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
                 line.append(bytes.data(), end);
@@ -59,7 +62,8 @@ void AppendLines(const std::string& fileName, std::vector<std::string>& argument
                 AddLine(std::move(line), true, arguments);
                 line.clear();
                 if (++lineNumber > MaxResponseLines)
-                    throw FileFailure(fileName, "the file holds more than 16777216 lines");
+                    throw FileFailure(fileName, std::string(script::Translate(
+                                                    "zebrix-script", "the file holds more than 16777216 lines")));
                 bytes.remove_prefix(end + 1);
             }
             line.append(bytes);
@@ -70,7 +74,8 @@ void AppendLines(const std::string& fileName, std::vector<std::string>& argument
     } catch (const script::InOutError& error) {
         throw FileFailure(fileName, error.what());
     } catch (const std::bad_alloc&) {
-        throw FileFailure(fileName, "Not enough memory for its arguments");
+        throw FileFailure(fileName,
+                          std::string(script::Translate("zebrix-script", "Not enough memory for its arguments")));
     }
 }
 

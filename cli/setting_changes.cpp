@@ -3,15 +3,11 @@
 #include <string_view>
 
 #include "cli/failures.h"
+#include "script/translation.h"
 
 namespace cli {
 
 namespace {
-
-std::string Quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
 
 bool ParseFlag(std::string_view value, bool& flag)
 {
@@ -29,18 +25,21 @@ void CheckSet(Change& change)
     std::string& argument = change.text;
     const auto equals = argument.find('=');
     if (equals == std::string::npos)
-        throw UsageError("--set " + Quoted(argument) + ": missing '=' (give NAME=VALUE)");
+        throw UsageError(
+            script::Format(script::Translate("zebrix-script", "--set \"%1\": missing '=' (give NAME=VALUE)"), {argument}));
     const std::string_view name(argument.data(), equals);
     const script::SettingRow* setting = script::FindSetting(name);
     if (!setting)
-        throw UsageError("--set: unknown NAME " + Quoted(name) + " (see --help for the names)");
+        throw UsageError(
+            script::Format(script::Translate("zebrix-script", "--set: unknown NAME \"%1\" (see --help for the names)"), {name}));
     if (setting->kind == script::SettingKind::List)
-        throw UsageError("--set: " + std::string(name) + " is a list: use --add " + std::string(name) +
-                         "=ENTRY or --clear " + std::string(name));
+        throw UsageError(script::Format(
+            script::Translate("zebrix-script", "--set: %1 is a list: use --add %1=ENTRY or --clear %1"), {name}));
     if (setting->IsFlag() &&
         !ParseFlag(std::string_view(argument).substr(equals + 1), change.flag))
-        throw UsageError("--set " + Quoted(argument) + ": " + std::string(name) +
-                         " is a flag: give 1 or 0 (also true/false, on/off)");
+        throw UsageError(script::Format(
+            script::Translate("zebrix-script", "--set \"%1\": %2 is a flag: give 1 or 0 (also true/false, on/off)"),
+            {argument, name}));
     change.setting = setting;
     argument.erase(0, equals + 1);
 }
@@ -49,8 +48,10 @@ const script::SettingRow* FindList(std::string_view name, const char* option)
 {
     const script::SettingRow* setting = script::FindSetting(name);
     if (!setting || setting->kind != script::SettingKind::List)
-        throw UsageError(std::string(option) + ": unknown LIST " + Quoted(name) +
-                         " (FileEntries, ShortcutEntries, ExecuteEntries or AssociationEntries)");
+        throw UsageError(script::Format(
+            script::Translate("zebrix-script",
+                              "%1: unknown LIST \"%2\" (FileEntries, ShortcutEntries, ExecuteEntries or AssociationEntries)"),
+            {option, name}));
     return setting;
 }
 
@@ -59,7 +60,8 @@ void CheckAdd(Change& change)
     std::string& argument = change.text;
     const auto equals = argument.find('=');
     if (equals == std::string::npos)
-        throw UsageError("--add " + Quoted(argument) + ": missing '=' (give LIST=ENTRY)");
+        throw UsageError(
+            script::Format(script::Translate("zebrix-script", "--add \"%1\": missing '=' (give LIST=ENTRY)"), {argument}));
     change.setting = FindList(std::string_view(argument.data(), equals), "--add");
     argument.erase(0, equals + 1);
 }

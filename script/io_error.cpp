@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "script/translation.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -16,18 +18,18 @@ std::string InOutErrorText(int errorCode)
 {
     switch (errorCode) {
     case ERROR_FILE_NOT_FOUND:
-        return "File not found";
+        return std::string(Translate("InOutError", "File not found"));
     case ERROR_PATH_NOT_FOUND:
-        return "Invalid filename";
+        return std::string(Translate("InOutError", "Invalid filename"));
     case ERROR_TOO_MANY_OPEN_FILES:
-        return "Too many open files";
+        return std::string(Translate("InOutError", "Too many open files"));
     case ERROR_ACCESS_DENIED:
-        return "File access denied";
+        return std::string(Translate("InOutError", "File access denied"));
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return "Disk full";
+        return std::string(Translate("InOutError", "Disk full"));
     default:
-        return "I/O error " + std::to_string(errorCode);
+        return Format(Translate("InOutError", "I/O error %1"), {std::to_string(errorCode)});
     }
 }
 
@@ -38,38 +40,40 @@ std::string InOutErrorText(int errorCode)
 {
     switch (errorCode) {
     case ENOENT:
-        return "File not found";
+        return std::string(Translate("InOutError", "File not found"));
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:
     case ELOOP:
-        return "Invalid filename";
+        return std::string(Translate("InOutError", "Invalid filename"));
     case EMFILE:
     case ENFILE:
-        return "Too many open files";
+        return std::string(Translate("InOutError", "Too many open files"));
     case ENXIO:
-        return "No process has the other end of the pipe open";
+        return std::string(Translate("InOutError", "No process has the other end of the pipe open"));
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
     case EBUSY:
-        return "File access denied";
+        return std::string(Translate("InOutError", "File access denied"));
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
     case EFBIG:
-        return "Disk full";
+        return std::string(Translate("InOutError", "Disk full"));
     default:
-        return "I/O error " + std::to_string(errorCode);
+        return Format(Translate("InOutError", "I/O error %1"), {std::to_string(errorCode)});
     }
 }
 
 #endif
 
 InOutError::InOutError(int errorCode) : ScriptError(errorCode, InOutErrorText(errorCode)) {}
+
+SaveCancelled::SaveCancelled() : ScriptError(0, std::string(Translate("InOutError", "The save was cancelled"))) {}
 
 }  // namespace script

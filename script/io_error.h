@@ -50,7 +50,7 @@ public:
 // former file is left as it was.
 class SaveCancelled : public ScriptError {
 public:
-    SaveCancelled() : ScriptError(0, "The save was cancelled") {}
+    SaveCancelled();
 };
 
 }  // namespace script

@@ -14,21 +14,33 @@
 #include "script/name_patterns.h"
 #include "script/script_line_numbers.h"
 #include "script/text_index.h"
+#include "script/translation.h"
 
 namespace script {
 
 namespace {
 
 constexpr std::array<ProblemRuleInfo, ProblemRuleCount> Rules = {{
-    {"short-name", "The product's short name is empty or cannot be a folder name."},
-    {"version", "The version is empty or not numbers separated by dots."},
-    {"web-address", "Add URL is on and the web address is not an http:// or https:// address."},
-    {"page-file", "A licence or readme page is on and its file is missing."},
-    {"entry-not-found", "A files-list entry names nothing on disk."},
-    {"same-target", "Two entries install to the same name in the same place."},
-    {"program-not-installed", "A shortcut, command or association names a program no files-list entry installs."},
-    {"unknown-name", "A %NAME% is neither a macro of the script nor a folder constant of the engine."},
+    {"short-name", TranslateLater("Problems", "The product's short name is empty or cannot be a folder name.")},
+    {"version", TranslateLater("Problems", "The version is empty or not numbers separated by dots.")},
+    {"web-address",
+     TranslateLater("Problems", "Add URL is on and the web address is not an http:// or https:// address.")},
+    {"page-file", TranslateLater("Problems", "A licence or readme page is on and its file is missing.")},
+    {"entry-not-found", TranslateLater("Problems", "A files-list entry names nothing on disk.")},
+    {"same-target", TranslateLater("Problems", "Two entries install to the same name in the same place.")},
+    {"program-not-installed",
+     TranslateLater("Problems",
+                    "A shortcut, command or association names a program no files-list entry installs.")},
+    {"unknown-name",
+     TranslateLater("Problems", "A %NAME% is neither a macro of the script nor a folder constant of the engine.")},
 }};
+
+// A problem's sentence, its pattern already translated, with %1, %2 ... filled.
+template <typename... Args>
+std::string Say(std::string_view pattern, const Args&... args)
+{
+    return Format(pattern, {std::string_view(args)...});
+}
 
 // The folder the install path names in the script's own lines.
 constexpr std::string_view InstallFolder = "%INSTALLPATH%\\";
@@ -62,7 +74,7 @@ std::string Quoted(std::string_view text)
 
 std::string CaptionOf(const SettingRow& row)
 {
-    return std::string(row.caption);
+    return std::string(ShownCaption(row));
 }
 
 const SettingRow& RowOf(TextMember text)
@@ -240,9 +252,10 @@ private:
     void AddForEntry(Severity level, ProblemRule rule, const SettingRow& list, std::size_t index,
                      std::string_view detail)
     {
-        std::string message = CaptionOf(list) + ", entry " + std::to_string(index + 1) + " " +
-                              Quoted(ListOf(list, s_)[index]) + ": ";
-        message += detail;
+        const std::string caption = CaptionOf(list);
+        const std::string place = std::to_string(index + 1);
+        const std::string entry = Quoted(ListOf(list, s_)[index]);
+        std::string message = Format(Translate("Problems", "%1, entry %2 %3: %4"), {caption, place, entry, detail});
         problems_.push_back({level, rule, &list, index, lines_.OfEntry(list, index), std::move(message)});
     }
 
@@ -267,7 +280,8 @@ private:
         const std::string caption = CaptionOf(row);
         if (name.empty()) {
             Add(Severity::Error, ProblemRule::ShortName, row,
-                caption + " is empty: the install path and the shortcut group are made from it");
+                Say(Translate("Problems", "%1 is empty: the install path and the shortcut group are made from it"),
+                    caption));
             return;
         }
         const auto bad = std::find_if(name.begin(), name.end(), [](char c) {
@@ -276,17 +290,23 @@ private:
         if (bad != name.end()) {
             const unsigned char c = static_cast<unsigned char>(*bad);
             static constexpr char Hex[] = "0123456789abcdef";
-            const std::string shown = c < 0x20 ? std::string("the control character \\x") + Hex[c >> 4] + Hex[c & 0xF]
-                                               : Quoted(std::string(1, char(c)));
+            const std::string escape = std::string("\\x") + Hex[c >> 4] + Hex[c & 0xF];
+            const std::string shown =
+                c < 0x20 ? Say(Translate("Problems", "the control character %1"), escape)
+                         : Quoted(std::string(1, char(c)));
             Add(Severity::Error, ProblemRule::ShortName, row,
-                caption + " " + Quoted(name) + " holds " + shown + ", which cannot stand in a folder name");
+                Say(Translate("Problems", "%1 %2 holds %3, which cannot stand in a folder name"), caption,
+                    Quoted(name), shown));
         } else if (IsDeviceName(name)) {
             Add(Severity::Error, ProblemRule::ShortName, row,
-                caption + " " + Quoted(name) + " is a name Windows keeps for a device, which no folder can take");
+                Say(Translate("Problems", "%1 %2 is a name Windows keeps for a device, which no folder can take"),
+                    caption, Quoted(name)));
         } else if (name.back() == ' ' || name.back() == '.') {
             Add(Severity::Warning, ProblemRule::ShortName, row,
-                caption + " " + Quoted(name) + " ends with " + (name.back() == ' ' ? "a space" : "a dot") +
-                    ", which Windows drops from a folder name");
+                Say(name.back() == ' '
+                        ? Translate("Problems", "%1 %2 ends with a space, which Windows drops from a folder name")
+                        : Translate("Problems", "%1 %2 ends with a dot, which Windows drops from a folder name"),
+                    caption, Quoted(name)));
         }
     }
 
@@ -295,10 +315,11 @@ private:
         const SettingRow& row = RowOf(&SetupSettings::ProductVersion);
         const std::string caption = CaptionOf(row);
         if (s_.ProductVersion.empty())
-            Add(Severity::Warning, ProblemRule::Version, row, caption + " is empty");
+            Add(Severity::Warning, ProblemRule::Version, row, Say(Translate("Problems", "%1 is empty"), caption));
         else if (!IsVersion(s_.ProductVersion))
             Add(Severity::Warning, ProblemRule::Version, row,
-                caption + " " + Quoted(s_.ProductVersion) + " is not numbers separated by dots, such as 1.2.3");
+                Say(Translate("Problems", "%1 %2 is not numbers separated by dots, such as 1.2.3"), caption,
+                    Quoted(s_.ProductVersion)));
     }
 
     void CheckWebAddress()
@@ -307,8 +328,9 @@ private:
             return;
         const SettingRow& row = RowOf(&SetupSettings::HomePageUrl);
         AddOnLine(Severity::Error, ProblemRule::WebAddress, row, WebAddressLineRow(),
-                  CaptionOf(row) + " " + Quoted(s_.HomePageUrl) +
-                      " is not an http:// or https:// address, but Add URL makes an internet shortcut of it");
+                  Say(Translate("Problems", "%1 %2 is not an http:// or https:// address, but %3 makes an "
+                                            "internet shortcut of it"),
+                      CaptionOf(row), Quoted(s_.HomePageUrl), CaptionOf(*FindSetting("AddUrl"))));
     }
 
     void CheckPageFiles()
@@ -320,15 +342,16 @@ private:
             if (!page || !FlagOf(*page, s_))
                 continue;
             const std::string& name = TextOf(*row, s_);
-            const std::string pageName = "the " + CaptionOf(*page) + " page";
+            const std::string pageName = CaptionOf(*page);
             if (name.empty()) {
                 Add(Severity::Error, ProblemRule::PageFile, *row,
-                    pageName + " is on, but " + CaptionOf(*row) + " is not chosen");
+                    Say(Translate("Problems", "the %1 page is on, but %2 is not chosen"), pageName, CaptionOf(*row)));
             } else if (!FileSearchFindsFile(Located(name))) {
                 const bool folder = FileSearchFindsFileOrFolder(Located(name));
                 Add(Severity::Error, ProblemRule::PageFile, *row,
-                    pageName + " is on, but " + CaptionOf(*row) + " " + Quoted(name) +
-                        (folder ? " is a folder, not a file" : " does not exist"));
+                    Say(folder ? Translate("Problems", "the %1 page is on, but %2 %3 is a folder, not a file")
+                               : Translate("Problems", "the %1 page is on, but %2 %3 does not exist"),
+                        pageName, CaptionOf(*row), Quoted(name)));
             }
         }
     }
@@ -387,7 +410,7 @@ private:
             if (!found) {
                 const bool kept = i < forms_.size() && forms_[i].IsFile();
                 AddForEntry(Severity::Error, ProblemRule::EntryNotFound, list, i,
-                            kept ? NotFoundKeptFileMessage : NotFoundMessage);
+                            Translate("Problems", kept ? NotFoundKeptFileMessage : NotFoundMessage));
             }
             if (keys[i].empty())
                 continue;
@@ -403,11 +426,12 @@ private:
                 continue;
             if (entries[*first] == entries[i])
                 AddForEntry(Severity::Warning, ProblemRule::SameTarget, list, i,
-                            "listed again, as entry " + std::to_string(*first + 1) + " is");
+                            Say(Translate("Problems", "listed again, as entry %1 is"), std::to_string(*first + 1)));
             else
                 AddForEntry(Severity::Error, ProblemRule::SameTarget, list, i,
-                            "installs to " + std::string(InstallFolder) + std::string(FileNameOrSegment(i, finds)) +
-                                ", as entry " + std::to_string(*first + 1) + " does");
+                            Say(Translate("Problems", "installs to %1, as entry %2 does"),
+                                std::string(InstallFolder) + std::string(FileNameOrSegment(i, finds)),
+                                std::to_string(*first + 1)));
         }
     }
 
@@ -419,8 +443,10 @@ private:
     }
 
     // Entries whose key (a link, an extension) is one an earlier entry has.
+    // `same` tells that the entry's key is an earlier entry's: "... %1 (the
+    // key), as entry %2 does".
     template <typename KeyOf>
-    void CheckSameKeys(const SettingRow& list, KeyOf keyOf, std::string_view what)
+    void CheckSameKeys(const SettingRow& list, KeyOf keyOf, const char* same)
     {
         const std::vector<std::string>& entries = ListOf(list, s_);
         std::unordered_map<std::string, std::size_t> seen;
@@ -433,10 +459,11 @@ private:
                 continue;
             const std::string earlier = std::to_string(first->second + 1);
             if (entries[first->second] == entries[i])
-                AddForEntry(Severity::Warning, ProblemRule::SameTarget, list, i, "listed again, as entry " + earlier + " is");
+                AddForEntry(Severity::Warning, ProblemRule::SameTarget, list, i,
+                            Say(Translate("Problems", "listed again, as entry %1 is"), earlier));
             else
                 AddForEntry(Severity::Error, ProblemRule::SameTarget, list, i,
-                            std::string(what) + " " + std::string(key) + ", as entry " + earlier + " does");
+                            Format(Translate("Problems", same), {key, earlier}));
         }
     }
 
@@ -451,14 +478,16 @@ private:
     void CheckSameLinks(const SettingRow& list)
     {
         CheckSameKeys(
-            list, [](std::string_view entry) { return entry.substr(0, LinkEnd(entry)); }, "creates the link");
+            list, [](std::string_view entry) { return entry.substr(0, LinkEnd(entry)); },
+            TranslateLater("Problems", "creates the link %1, as entry %2 does"));
     }
 
     // An association entry begins with the extension it registers.
     void CheckSameExtensions(const SettingRow& list)
     {
         CheckSameKeys(
-            list, [](std::string_view entry) { return entry.substr(0, entry.find(',')); }, "registers");
+            list, [](std::string_view entry) { return entry.substr(0, entry.find(',')); },
+            TranslateLater("Problems", "registers %1, as entry %2 does"));
     }
 
     // The path under the install folder that an entry's program has: the
@@ -525,8 +554,8 @@ private:
                 if (program.empty() || program.find_first_of("%<") != std::string_view::npos || Installed(program))
                     continue;
                 AddForEntry(Severity::Error, ProblemRule::ProgramNotInstalled, list, i,
-                            std::string(InstallFolder) + std::string(program) + " is not installed by any entry of " +
-                                CaptionOf(files));
+                            Say(Translate("Problems", "%1 is not installed by any entry of %2"),
+                                std::string(InstallFolder) + std::string(program), CaptionOf(files)));
             }
         }
     }
@@ -546,7 +575,8 @@ private:
     void CheckNames()
     {
         const auto unknown = [&](std::string_view name) {
-            return "%" + std::string(name) + "% is neither a macro of the script nor a folder constant of the engine";
+            return Say(Translate("Problems", "%1 is neither a macro of the script nor a folder constant of the engine"),
+                       "%" + std::string(name) + "%");
         };
         for (const SettingRow* row : AllSettings()) {
             // Files on this machine are no text for the engine: their names
@@ -556,7 +586,8 @@ private:
             if (row->kind == SettingKind::Text) {
                 for (const std::string_view name : UnknownNames(TextOf(*row, s_)))
                     Add(Severity::Warning, ProblemRule::UnknownName, *row,
-                        CaptionOf(*row) + " " + Quoted(TextOf(*row, s_)) + ": " + unknown(name));
+                        Say(Translate("Problems", "%1 %2: %3"), CaptionOf(*row), Quoted(TextOf(*row, s_)),
+                            unknown(name)));
             } else if (row->kind == SettingKind::List) {
                 const std::vector<std::string>& entries = ListOf(*row, s_);
                 for (std::size_t i = 0; i < entries.size(); ++i)
@@ -583,9 +614,10 @@ private:
 
 }  // namespace
 
-const ProblemRuleInfo& InfoOf(ProblemRule rule)
+ProblemRuleInfo InfoOf(ProblemRule rule)
 {
-    return Rules[std::size_t(rule)];
+    const ProblemRuleInfo& info = Rules[std::size_t(rule)];
+    return {info.id, Translate("Problems", info.description)};
 }
 
 std::vector<Problem> FindProblems(const SetupSettings& settings, const std::filesystem::path& folder,

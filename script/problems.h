@@ -13,6 +13,7 @@
 #include "script/files_line_form.h"
 #include "script/settings_table.h"
 #include "script/setup_settings.h"
+#include "script/translation.h"
 
 namespace script {
 
@@ -33,10 +34,11 @@ enum class ProblemRule {
 inline constexpr std::size_t ProblemRuleCount = 8;
 
 struct ProblemRuleInfo {
-    std::string_view id;           // "short-name", ...
+    std::string_view id;           // "short-name", ..., the same in every language
     std::string_view description;  // one sentence
 };
-const ProblemRuleInfo& InfoOf(ProblemRule rule);
+// The rule's id, and its description in the user's language.
+ProblemRuleInfo InfoOf(ProblemRule rule);
 
 struct Problem {
     Severity Level = Severity::Error;
@@ -54,9 +56,12 @@ struct Problem {
 
 // What a files-list entry that names nothing on disk is told, as the files
 // list's mark tells it: one whose line is judged on disk when the script is
-// written, and one read from a script as a file line, which stays one.
-inline constexpr std::string_view NotFoundMessage = "Not found: this entry will be written as a folder line";
-inline constexpr std::string_view NotFoundKeptFileMessage = "Not found here: kept as a file line from the script";
+// written, and one read from a script as a file line, which stays one. In
+// English; a problem carries them in the user's language.
+inline constexpr std::string_view NotFoundMessage =
+    TranslateLater("Problems", "Not found: this entry will be written as a folder line");
+inline constexpr std::string_view NotFoundKeptFileMessage =
+    TranslateLater("Problems", "Not found here: kept as a file line from the script");
 
 // Every problem of the settings, in the order of the settings' lines in the
 // script (for one line in the order of the rules above). A relative file

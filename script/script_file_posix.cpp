@@ -18,6 +18,7 @@
 #include "script/file_metadata.h"
 #include "script/io_error.h"
 #include "script/script_file_platform.h"
+#include "script/translation.h"
 
 namespace script {
 
@@ -447,8 +448,10 @@ void ScriptFile::OverwriteInPlace()
         }
         if (code == ENOSPC || code == EDQUOT || code == EFBIG || code == EINTR)
             throw InOutError(code);
-        throw InOutError(code, "The file system cannot reserve room for the script, which must be written in "
-                               "place here; the file was left as it was (" + InOutErrorText(code) + ")");
+        throw InOutError(code, Format(Translate("InOutError",
+                                                "The file system cannot reserve room for the script, which must be "
+                                                "written in place here; the file was left as it was (%1)"),
+                                      {InOutErrorText(code)}));
     }
     const std::size_t markSize = std::min(UnfinishedMark.size(), bytes.size());
     WriteAllAt(target_, UnfinishedMark.data(), markSize, 0);

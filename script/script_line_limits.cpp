@@ -8,22 +8,24 @@
 #include "script/file_names.h"
 #include "script/io_error.h"
 #include "script/script_reader.h"
+#include "script/translation.h"
 
 namespace script {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& setting, const char* reason)
-{
-    throw InvalidSettingError(setting + reason + "; nothing was written");
-}
-
+// `setting` is the name the command line knows the setting by, the same in
+// every language.
 void CheckValue(const std::string& setting, std::string_view value, std::size_t lineLength)
 {
     if (value.find('\0') != std::string_view::npos)
-        Refuse(setting, " holds a NUL byte, for which the reader takes a script for a binary file");
+        throw InvalidSettingError(Format(Translate("LineLimits", "%1 holds a NUL byte, for which the reader takes a "
+                                                                 "script for a binary file; nothing was written"),
+                                         {setting}));
     if (lineLength > MaxScriptLineLength)
-        Refuse(setting, " would make a script line longer than 16 MiB, which the reader refuses");
+        throw InvalidSettingError(Format(Translate("LineLimits", "%1 would make a script line longer than 16 MiB, "
+                                                                 "which the reader refuses; nothing was written"),
+                                         {setting}));
 }
 
 void CheckList(const char* name, const std::vector<std::string>& entries, bool filesForm)
@@ -34,7 +36,7 @@ void CheckList(const char* name, const std::vector<std::string>& entries, bool f
         // no file, so it is the one written.
         const std::size_t line =
             filesForm ? 2 * entry.size() + 22 - (entry.size() - ExtractLastPathSegment(entry).size()) : entry.size();
-        CheckValue(std::string(name) + " entry " + std::to_string(i + 1), entry, line);
+        CheckValue(Format(Translate("LineLimits", "%1 entry %2"), {name, std::to_string(i + 1)}), entry, line);
     }
 }
 

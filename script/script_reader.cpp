@@ -7,6 +7,7 @@
 #include "script/file_names.h"
 #include "script/script_file.h"
 #include "script/script_file_reading.h"
+#include "script/translation.h"
 
 namespace script {
 
@@ -32,12 +33,13 @@ std::size_t LineNumberAt(std::string_view bytes, std::size_t offset)
 
 [[noreturn]] void BinaryFile(std::string_view bytes, std::size_t nulOffset)
 {
-    throw ScriptFormatError(LineNumberAt(bytes, nulOffset), "a NUL byte: this is a binary file");
+    throw ScriptFormatError(LineNumberAt(bytes, nulOffset),
+                            std::string(Translate("ScriptReader", "a NUL byte: this is a binary file")));
 }
 
 [[noreturn]] void LineTooLong(std::size_t lineNumber)
 {
-    throw ScriptFormatError(lineNumber, "the line is longer than 16 MiB");
+    throw ScriptFormatError(lineNumber, std::string(Translate("ScriptReader", "the line is longer than 16 MiB")));
 }
 
 // Splits the bytes at LF, dropping a CR before it; a last line without an
@@ -218,7 +220,8 @@ private:
     {
         header_.fill(npos);
         if (lines_.empty() || lines_[0] != Headers[Macroses])
-            throw ScriptFormatError(1, "the file does not begin with [MACROSES]");
+            throw ScriptFormatError(
+                1, std::string(Translate("ScriptReader", "the file does not begin with [MACROSES]")));
         header_[Macroses] = 0;
         for (int s = Files; s <= Shortcuts; ++s)
             header_[s] = NextHeader(header_[s - 1] + 1, s - 1, {s});
@@ -249,20 +252,26 @@ private:
                 return i;
             Misplaced(i, h, current, *(expected.end() - 1));
         }
-        throw ScriptFormatError(lines_.size(), "the file ends without section " + Name(*(expected.end() - 1)));
+        throw ScriptFormatError(lines_.size(),
+                                Format(Translate("ScriptReader", "the file ends without section %1"),
+                                       {Name(*(expected.end() - 1))}));
     }
 
     [[noreturn]] void Misplaced(std::size_t index, int found, int current, int expected)
     {
         if (found == current)
-            throw ScriptFormatError(index + 1, "section " + Name(found) + " appears twice");
+            throw ScriptFormatError(index + 1,
+                                        Format(Translate("ScriptReader", "section %1 appears twice"), {Name(found)}));
         if (found < current)
-            throw ScriptFormatError(index + 1, "section " + Name(found) + " comes after " + Name(current));
+            throw ScriptFormatError(index + 1, Format(Translate("ScriptReader", "section %1 comes after %2"),
+                                                          {Name(found), Name(current)}));
         const bool later = std::find(lines_.begin() + std::ptrdiff_t(index), lines_.end(),
                                      Headers[std::size_t(expected)]) != lines_.end();
         if (later)
-            throw ScriptFormatError(index + 1, "section " + Name(found) + " comes before " + Name(expected));
-        throw ScriptFormatError(index + 1, "section " + Name(expected) + " is missing before " + Name(found));
+            throw ScriptFormatError(index + 1, Format(Translate("ScriptReader", "section %1 comes before %2"),
+                                                          {Name(found), Name(expected)}));
+        throw ScriptFormatError(index + 1, Format(Translate("ScriptReader", "section %1 is missing before %2"),
+                                                      {Name(expected), Name(found)}));
     }
 
     // A list section has no header of its own to stop at: any line may be an
@@ -282,7 +291,8 @@ private:
             if (h >= 0)
                 Misplaced(i, h, list, next);
         }
-        throw ScriptFormatError(lines_.size(), "the file ends without section " + Name(next));
+        throw ScriptFormatError(lines_.size(),
+                                Format(Translate("ScriptReader", "the file ends without section %1"), {Name(next)}));
     }
 
     // The [REGISTRY] header ending the shortcut list: the first one followed
@@ -566,7 +576,8 @@ std::optional<EntryParts> FilesEntryParts(std::string_view line)
 }  // namespace
 
 ScriptFormatError::ScriptFormatError(std::size_t lineNumber, const std::string& reason)
-    : ScriptError(0, "Not a setup script: line " + std::to_string(lineNumber) + ": " + reason),
+    : ScriptError(0, Format(Translate("ScriptReader", "Not a setup script: line %1: %2"),
+                          {std::to_string(lineNumber), reason})),
       line_(lineNumber)
 {
 }
@@ -660,11 +671,14 @@ std::string ReadScriptBytes(const std::filesystem::path& fileName)
             LineTooLong(LineNumberAt(bytes, lineStart));
     }
     if (std::string_view(bytes).starts_with(UnfinishedMark))
-        throw ScriptFormatError(1, "a save to this file did not finish, so the script in it is incomplete");
+        throw ScriptFormatError(
+            1, std::string(Translate("ScriptReader",
+                                     "a save to this file did not finish, so the script in it is incomplete")));
     if (WithoutByteOrderMark(bytes).starts_with("[MACROSES]") && bytes.back() != '\n')
         throw ScriptFormatError(LineNumberAt(bytes, bytes.size()),
-                                "the last line has no line end, so the file may have been cut short "
-                                "(if it is whole, end its last line)");
+                                std::string(Translate("ScriptReader",
+                                                      "the last line has no line end, so the file may have been "
+                                                      "cut short (if it is whole, end its last line)")));
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "script/settings_table.h"
 
+#include "script/translation.h"
+
 namespace script {
 
 namespace {
@@ -69,7 +71,7 @@ constexpr Section R = Section::Registry;
 
 constexpr SettingRow Rows[] = {
     Text(M, "%PRODUCTSHORTNAME%=", &S::ProductShortName, {"ProductShortName", 0, "Edit1", "PRODUCTSHORTNAME"}),
-    Text(M, "%VERSION%=", &S::ProductVersion, {"ProductVersion", 1, "Edit2", "Version"}),
+    Text(M, "%VERSION%=", &S::ProductVersion, {"ProductVersion", 1, "Edit2", TranslateLater("Settings", "Version")}),
     Text(M, "%INSTALLPATH%=", &S::InstallPath, {"InstallPath", 2, "ComboBox1", "INSTALLPATH"}),
     Text(M, "%SHORTCUTSFOLDER%=", &S::ShortcutsFolder, {"ShortcutsFolder", 3, "Edit3", "SHORTCUTSFOLDER"}),
     Fixed(M, "%PRODUCTFULLNAME%=%PRODUCTSHORTNAME% %VERSION%"),
@@ -78,7 +80,7 @@ constexpr SettingRow Rows[] = {
     Fixed(M, "%UNINSTALLKEY%=HKLM,Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\%PRODUCTSHORTNAME%"),
 
     List(Section::Files, LineForm::FileLines, &S::FileEntries,
-         {"FileEntries", 18, "ListBox1", "Files or folder in the setup"}),
+         {"FileEntries", 18, "ListBox1", TranslateLater("Settings", "Files or folder in the setup")}),
 
     Fixed(B, "OutputFolder=_install"),
     Fixed(B, "SetupFileName=setup.exe"),
@@ -88,16 +90,17 @@ constexpr SettingRow Rows[] = {
     Fixed(B, "Sfx="),
     Fixed(B, "Uninstall="),
     Fixed(B, "Compact="),
-    Text(B, "ReadmePath=", &S::ReadmeFileName, {"ReadmeFileName", 23, "", "the readme file"},
-         "DialogPages.Readme"),
-    Text(B, "LicensePath=", &S::LicenseFileName, {"LicenseFileName", 22, "", "the licence file"},
-         "DialogPages.LicenseAgreement"),
+    Text(B, "ReadmePath=", &S::ReadmeFileName,
+         {"ReadmeFileName", 23, "", TranslateLater("Settings", "the readme file")}, "DialogPages.Readme"),
+    Text(B, "LicensePath=", &S::LicenseFileName,
+         {"LicenseFileName", 22, "", TranslateLater("Settings", "the licence file")}, "DialogPages.LicenseAgreement"),
     Option("GroupCheckBox=", " ", &S::CreateProgramGroup,
-           {"CreateProgramGroup", 15, "CheckBox9", "Create the program group"}),
+           {"CreateProgramGroup", 15, "CheckBox9", TranslateLater("Settings", "Create the program group")}),
     Option("DesktopCheckBox=", "", &S::CreateDesktopShortcuts,
-           {"CreateDesktopShortcuts", 16, "CheckBox10", "Create shortcuts on desktop"}),
+           {"CreateDesktopShortcuts", 16, "CheckBox10", TranslateLater("Settings", "Create shortcuts on desktop")}),
     Option("OuickLaunchCheckBox=", "", &S::CreateQuickLaunchShortcut,
-           {"CreateQuickLaunchShortcut", 17, "CheckBox11", "Create shortcut on QUICKLAUNCH"}),
+           {"CreateQuickLaunchShortcut", 17, "CheckBox11",
+            TranslateLater("Settings", "Create shortcut on QUICKLAUNCH")}),
     Fixed(B, "OpenReadme="),
     Fixed(B, "LaunchProgram="),
     Fixed(B, "Reboot="),
@@ -113,7 +116,8 @@ constexpr SettingRow Rows[] = {
     Fixed(B, "BGColorTop="),
     Fixed(B, "BGColorBottom="),
 
-    Page("Language=", &P::Language, {"DialogPages.Language", 7, "CheckBox1", "Multilanguage"}),
+    Page("Language=", &P::Language,
+         {"DialogPages.Language", 7, "CheckBox1", TranslateLater("Settings", "Multilanguage")}),
     Page("InstallWelcome=", &P::InstallWelcome, {"DialogPages.InstallWelcome", 8, "CheckBox2", "InstallWelcome"}),
     Page("LicenseAgreement=", &P::LicenseAgreement,
          {"DialogPages.LicenseAgreement", 9, "CheckBox3", "LicenseAgreement"}),
@@ -124,18 +128,20 @@ constexpr SettingRow Rows[] = {
     Page("ReadyToInstall=", &P::ReadyToInstall, {"DialogPages.ReadyToInstall", 13, "CheckBox7", "ReadyToInstall"}),
     Page("SetupComplete=", &P::SetupComplete, {"DialogPages.SetupComplete", 14, "CheckBox8", "SetupComplete"}),
 
-    List(Section::Shortcuts, LineForm::Entries, &S::ShortcutEntries, {"ShortcutEntries", 19, "ListBox2", "Shortcuts"}),
+    List(Section::Shortcuts, LineForm::Entries, &S::ShortcutEntries,
+         {"ShortcutEntries", 19, "ListBox2", TranslateLater("Settings", "Shortcuts")}),
 
     Fixed(R, "%INSTALLPATHKEY%,1,%INSTALLPATH%"),
     Copy(R, "%UNINSTALLKEY%,Publisher,1,", &S::ProductShortName),
-    Text(R, "%UNINSTALLKEY%,URLInfoAbout,1,", &S::HomePageUrl, {"HomePageUrl", 5, "Edit5", "the web address"}),
+    Text(R, "%UNINSTALLKEY%,URLInfoAbout,1,", &S::HomePageUrl,
+         {"HomePageUrl", 5, "Edit5", TranslateLater("Settings", "the web address")}),
     Fixed(R, "%UNINSTALLKEY%,Contact,1,"),
     Copy(R, "%UNINSTALLKEY%,HelpLink,1,", &S::HomePageUrl),
     Copy(R, "%UNINSTALLKEY%,URLUpdateInfo,1,", &S::HomePageUrl),
     Fixed(R, "%UNINSTALLKEY%,DisplayVersion,1,%VER%"),
     Fixed(R, "%UNINSTALLKEY%,Comments,1,Uninstalling? Please tell us why"),
 
-    Switch(Section::IniFiles, &S::AddUrl, {"AddUrl", 6, "CheckBox12", "Add URL"}),
+    Switch(Section::IniFiles, &S::AddUrl, {"AddUrl", 6, "CheckBox12", TranslateLater("Settings", "Add URL")}),
     Copy(Section::IniFiles, "%INSTALLPATH%\\", &S::ProductShortName, "_home_page.url,InternetShortcut,URL,",
          &S::HomePageUrl),
 
@@ -143,7 +149,7 @@ constexpr SettingRow Rows[] = {
          {"AssociationEntries", 21, "ListBox4", "ASSOCIATIONS"}),
 
     List(Section::Execute, LineForm::Entries, &S::ExecuteEntries,
-         {"ExecuteEntries", 20, "ListBox3", "Execute after install"}),
+         {"ExecuteEntries", 20, "ListBox3", TranslateLater("Settings", "Execute after install")}),
 };
 
 constexpr std::size_t CountSettings()
@@ -219,6 +225,11 @@ const SettingRow* FindSetting(std::string_view name)
         if (row->name == name)
             return row;
     return nullptr;
+}
+
+std::string_view ShownCaption(const SettingRow& row)
+{
+    return Translate("Settings", row.caption);
 }
 
 std::string& TextOf(const SettingRow& row, SetupSettings& settings)

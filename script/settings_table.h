@@ -93,6 +93,12 @@ std::span<const SettingRow* const> AllSettings();
 // The setting of that name, or nullptr.
 const SettingRow* FindSetting(std::string_view name);
 
+// The row's caption in the user's language (script::SetLanguage), in the
+// words the window's translation gives the same caption. Captions that are
+// the script's or the engine's own names (PRODUCTSHORTNAME, Readme) are the
+// same in every language.
+std::string_view ShownCaption(const SettingRow& row);
+
 std::string& TextOf(const SettingRow& row, SetupSettings& settings);
 const std::string& TextOf(const SettingRow& row, const SetupSettings& settings);
 bool& FlagOf(const SettingRow& row, SetupSettings& settings);

@@ -32,8 +32,16 @@ struct Catalogue {
 };
 
 // Makes `catalogue`'s translations available. The catalogue lives as long as
-// the program (the generated tables are static).
+// the program (the generated tables are static). A program's own catalogues
+// are made by zebrix_add_catalogue (cmake/ZebrixCatalogue.cmake) and added by
+// the AddCatalogues_<name>() it generates; the core's own are added by the
+// core itself before a language is set or the shipped ones are asked for.
+// Catalogues and the language are set up once at start, before any thread
+// translates.
 void AddCatalogue(const Catalogue& catalogue);
+
+// The languages of the registered catalogues, each once, the core's included.
+std::vector<std::string> ShippedLanguages();
 
 // The language messages are translated into, as "de" or "fr"; empty for the
 // texts as written (English).
@@ -41,8 +49,18 @@ void SetLanguage(std::string_view language);
 std::string_view Language();
 
 // `source` of `context` in the language set, or `source` itself when that
-// language has no translation of it.
-std::string_view Translate(const char* context, const char* source);
+// language has no translation of it. lupdate reads the two texts where they
+// are written, so both are literals at the call; the text a table keeps is
+// marked there with TranslateLater.
+std::string_view Translate(std::string_view context, std::string_view source);
+
+// Marks `source` of `context` for lupdate (as QT_TRANSLATE_NOOP) where it
+// stands in a table; it is translated where it is shown, by
+// Translate(context, source).
+constexpr const char* TranslateLater(const char* /*context*/, const char* source)
+{
+    return source;
+}
 
 // `pattern` with %1 ... %9 replaced by args[0] ... args[8]; a % followed by
 // anything else, or by a number with no argument, stays as it is.

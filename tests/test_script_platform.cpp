@@ -28,6 +28,8 @@
 #include "script/entry_forms.h"
 #include "script/file_names.h"
 #include "script/script_writer.h"
+#include "script/translation.h"
+#include "script/user_language.h"
 
 #include "current_folder.h"
 
@@ -445,6 +447,31 @@ TEST_CASE("Windows error codes and their texts")
         const InOutError error(code);
         CHECK(std::string(error.what()) == text);
         CHECK(error.ErrorCode() == code);
+    }
+}
+#endif
+
+#ifdef _WIN32
+// The core's texts are in the ANSI code page, as the setup's texts it holds
+// are; its translations, kept in UTF-8, come out in that code page too.
+TEST_CASE("on Windows a translated error text is in the ANSI code page")
+{
+    script::SetLanguage("de");
+    const std::string text = InOutError(ERROR_PATH_NOT_FOUND).what();
+    script::SetLanguage("");
+    const int wide = MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring read(std::size_t(wide), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), read.data(), wide);
+    CHECK(read == L"Ung\u00FCltiger Dateiname");
+}
+
+TEST_CASE("on Windows the languages asked for are the user's interface languages")
+{
+    const std::vector<std::string> asked = script::AskedLanguages();
+    REQUIRE(!asked.empty());
+    for (const std::string& name : asked) {
+        CAPTURE(name);
+        CHECK(!script::LanguageOfLocaleName(name).empty());
     }
 }
 #endif

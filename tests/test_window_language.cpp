@@ -2,7 +2,8 @@
 // shipped language (German or French; CTest runs it in each): the captions
 // are translated but for the script's own names, Qt's own buttons speak the
 // language too, every caption fits its control, and Save writes the bytes it
-// writes in English. Which language the user's list of languages chooses is
+// writes in English; F7's problems, which the core makes, are in the
+// language too. Which language the user's list of languages chooses is
 // checked first, on its own.
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -240,6 +241,33 @@ private slots:
                      qPrintable(why(group, group->title(), caption.left(), caption.width(), end)));
         }
         qInfo("tightest caption: %s, %d px in %d px", qPrintable(tightest.what), tightest.width, tightest.room);
+    }
+
+    // F7's problems are made by the core, which speaks the window's
+    // language: the product's short name, emptied by keys, is told in it,
+    // the script's own name PRODUCTSHORTNAME as written.
+    void problemsInTheLanguage()
+    {
+        DialogScript dialogs;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Edit1->setFocus();
+        QTest::keyClick(form.Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form.Edit1, Qt::Key_Delete);
+        QCOMPARE(form.Edit1->text(), QString());
+        dialogs.CloseProblems();
+        QTest::keyClick(form.Edit1, Qt::Key_F7);
+        QVERIFY(dialogs.AllAnswered());
+        QCOMPARE(dialogs.problemsRuns.size(), 1);
+        const QString expected =
+            SystemLanguage() == "de"
+                ? QString("Fehler: PRODUCTSHORTNAME ist leer: Installationspfad und Verknüpfungsgruppe werden "
+                          "daraus gebildet")
+                : QString("Erreur : PRODUCTSHORTNAME est vide : le chemin d'installation et le groupe de "
+                          "raccourcis en sont tirés");
+        const QStringList lines = dialogs.problemsRuns.first().lines;
+        QVERIFY2(lines.contains(expected), qPrintable(lines.join("\n")));
     }
 
     // Save writes the same bytes in the language as in English, for the

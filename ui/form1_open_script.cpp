@@ -78,6 +78,14 @@ std::vector<script::FilesLineForm> FormsTheWindowKeeps(const std::vector<std::st
     return forms;
 }
 
+// The setting's caption in the window's language, as the core's messages
+// name it.
+QString CaptionText(const script::SettingRow& row)
+{
+    const std::string_view caption = script::ShownCaption(row);
+    return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+}
+
 // Texts whose bytes the window's character set cannot hold: saving would
 // write them changed. The texts are named first, then the lists.
 QStringList ChangedTexts(const script::ReadScriptViews& read)
@@ -85,7 +93,7 @@ QStringList ChangedTexts(const script::ReadScriptViews& read)
     QStringList changed;
     for (const script::SettingRow* row : script::AllSettings())
         if (row->kind == script::SettingKind::Text && !SurvivesTheWindow(TextOf(*row, read.Settings)))
-            changed << QString::fromLatin1(row->caption.data(), qsizetype(row->caption.size()));
+            changed << CaptionText(*row);
     for (const script::SettingRow* row : script::AllSettings()) {
         if (row->kind != script::SettingKind::List)
             continue;
@@ -94,7 +102,7 @@ QStringList ChangedTexts(const script::ReadScriptViews& read)
                                          [](std::string_view e) { return !SurvivesTheWindow(e); });
         if (count > 0)
             changed << TForm1::tr("%1 (%2 of the entries)")
-                           .arg(QString::fromLatin1(row->caption.data(), qsizetype(row->caption.size())))
+                           .arg(CaptionText(*row))
                            .arg(count);
     }
     return changed;
