@@ -153,14 +153,9 @@ def make_header(name):
     ])
 
 
-def write_if_changed(path, text):
-    """Leaves an unchanged output as it is, so that its users are not rebuilt."""
-    try:
-        with open(path, encoding="utf-8", newline="") as existing:
-            if existing.read() == text:
-                return
-    except OSError:
-        pass
+def write(path, text):
+    # Always written, even unchanged: an output older than the .ts files it
+    # is made from would be made again on every build.
     with open(path, "w", encoding="utf-8", newline="\n") as output:
         output.write(text)
 
@@ -181,8 +176,8 @@ def main(arguments):
     except CatalogueError as error:
         print(f"make_catalogue: {error}", file=sys.stderr)
         return 1
-    write_if_changed(output_h, make_header(name))
-    write_if_changed(output_cpp, make_cpp(name, os.path.basename(output_h), catalogues))
+    write(output_h, make_header(name))
+    write(output_cpp, make_cpp(name, os.path.basename(output_h), catalogues))
     return 0
 
 
