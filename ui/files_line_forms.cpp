@@ -1,11 +1,13 @@
 #include "ui/files_line_forms.h"
 
 #include <QAbstractItemModel>
+#include <QDynamicPropertyChangeEvent>
 #include <QHash>
 #include <QListWidget>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/list_commands.h"
 
@@ -44,6 +46,23 @@ FilesLineForms::FilesLineForms(QListWidget* list) : QObject(list), list_(list)
     // list: the model also empties itself while the list is destroyed.
     // Entries a command takes out only to put them back keep their forms.
     const auto moving = [list] { return list->property(list_commands::MovingEntriesProperty).toBool(); };
+    // The rows the held texts were kept with stay as they are until the
+    // table is made: it is made before any of them changes or moves.
+    const auto makeTable = [this] { MakeTable(); };
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, makeTable);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, makeTable);
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, makeTable);
+    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, makeTable);
+    // A command that moves entries whole reads what they hold first.
+    list->installEventFilter(this);
+    // Emptied (the one reset of the list's model), no entry read is left
+    // to ask about: the held texts go unmade.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this, moving] {
+        if (moving())
+            MakeTable();
+        else
+            DropHeld();
+    });
     const auto forgetWhenEmpty = [this, model, moving] {
         if (model->rowCount() == 0 && !moving()) {
             kept_.clear();
@@ -66,6 +85,15 @@ FilesLineForms::FilesLineForms(QListWidget* list) : QObject(list), list_(list)
             });
 }
 
+bool FilesLineForms::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == list_commands::MovingEntriesProperty
+        && list_->property(list_commands::MovingEntriesProperty).toBool())
+        MakeTable();
+    return QObject::eventFilter(watched, event);
+}
+
 const FilesLineForms* FilesLineForms::Of(const QListWidget* list)
 {
     return list ? list->findChild<const FilesLineForms*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -73,6 +101,7 @@ const FilesLineForms* FilesLineForms::Of(const QListWidget* list)
 
 const FilesLineForms::Kept* FilesLineForms::Find(const QString& text) const
 {
+    MakeTable();
     if (kept_.empty())
         return nullptr;
     const std::uint32_t hash = HashOf(text);
@@ -81,7 +110,7 @@ const FilesLineForms::Kept* FilesLineForms::Find(const QString& text) const
     return at != kept_.end() && HashIn(*at) == hash ? &*at : nullptr;
 }
 
-void FilesLineForms::SetOwn(QListWidgetItem* item, script::FilesLineForm form)
+void FilesLineForms::SetOwn(QListWidgetItem* item, script::FilesLineForm form) const
 {
     // No view shows the role: the model need not tell anyone.
     const QSignalBlocker quiet(list_->model());
@@ -92,6 +121,7 @@ void FilesLineForms::SetOwn(QListWidgetItem* item, script::FilesLineForm form)
 // their text one, they say so themselves.
 void FilesLineForms::NotKnown(int first, int last)
 {
+    MakeTable();
     if (kept_.empty() && !ownForms_)
         return;
     for (int row = first; row <= last; ++row) {
@@ -103,15 +133,42 @@ void FilesLineForms::NotKnown(int first, int last)
     }
 }
 
-void FilesLineForms::Keep(const QStringList& texts, const std::vector<script::FilesLineForm>& forms)
+void FilesLineForms::Keep(const QStringList& texts, std::vector<script::FilesLineForm> forms)
 {
+    heldTexts_ = texts;
+    heldForms_ = std::move(forms);
+    held_ = true;
+}
+
+void FilesLineForms::DropHeld()
+{
+    held_ = false;
+    heldTexts_ = {};
+    heldForms_ = {};
+    kept_.clear();
+    ownForms_ = false;
+}
+
+void FilesLineForms::MakeTable() const
+{
+    if (!held_)
+        return;
+    held_ = false;
+    const QStringList texts = std::exchange(heldTexts_, {});
+    const std::vector<script::FilesLineForm> forms = std::exchange(heldForms_, {});
     const auto formOf = [&forms](qsizetype i) {
         return std::size_t(i) < forms.size() ? forms[std::size_t(i)] : script::FilesLineForm();
     };
+    // Each text is hashed once: the hashes are looked at again below where
+    // some are shared.
+    std::vector<std::uint32_t> hashes;
+    hashes.reserve(std::size_t(texts.size()));
+    for (const QString& text : texts)
+        hashes.push_back(HashOf(text));
     std::vector<Kept> all;
-    all.reserve(std::size_t(texts.size()));
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        all.push_back(Packed(HashOf(texts[i]), formOf(i)));
+    all.reserve(hashes.size());
+    for (std::size_t i = 0; i < hashes.size(); ++i)
+        all.push_back(Packed(hashes[i], formOf(qsizetype(i))));
     std::sort(all.begin(), all.end());
 
     // A hash read with two forms (one text, or two texts) cannot be told
@@ -133,8 +190,9 @@ void FilesLineForms::Keep(const QStringList& texts, const std::vector<script::Fi
     kept_.shrink_to_fit();
     if (shared.empty())
         return;
-    for (qsizetype i = 0; i < texts.size() && i < list_->count(); ++i)
-        if (std::binary_search(shared.begin(), shared.end(), HashOf(texts[i]))) {
+    const qsizetype count = std::min<qsizetype>(texts.size(), list_->count());
+    for (qsizetype i = 0; i < count; ++i)
+        if (std::binary_search(shared.begin(), shared.end(), hashes[std::size_t(i)])) {
             SetOwn(list_->item(int(i)), formOf(i));
             ownForms_ = true;
         }
@@ -142,6 +200,7 @@ void FilesLineForms::Keep(const QStringList& texts, const std::vector<script::Fi
 
 script::FilesLineForm FilesLineForms::Of(const QListWidgetItem* item) const
 {
+    MakeTable();
     if (ownForms_)
         if (const QVariant own = item->data(OwnFormRole); own.isValid())
             return script::FilesLineForm::FromCode(own.toInt());

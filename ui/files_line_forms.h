@@ -12,6 +12,10 @@
 // read whose hash other entries read share with another form. So the table
 // answers only for entries read and not changed, and for those rightly,
 // whatever the hash.
+//
+// The table is made when it is first asked, or before the list first
+// changes, not while a script is being opened: until then the texts and
+// forms read are only held (the texts shared with the list's own).
 #pragma once
 
 #include <QObject>
@@ -35,7 +39,7 @@ public:
     // The list has just been filled with `texts`, the entries read from a
     // script, in order: they take `forms` (form i for entry i; not known
     // where a form is not known or missing).
-    void Keep(const QStringList& texts, const std::vector<script::FilesLineForm>& forms);
+    void Keep(const QStringList& texts, std::vector<script::FilesLineForm> forms);
 
     // The form of one entry of the list, and of every entry, in order.
     script::FilesLineForm Of(const QListWidgetItem* item) const;
@@ -44,15 +48,26 @@ public:
     // The forms that follow `list`, if any.
     static const FilesLineForms* Of(const QListWidget* list);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A text's hash in the high half, its form's code in the low half.
     using Kept = std::uint64_t;
 
     const Kept* Find(const QString& text) const;
     void NotKnown(int first, int last);
-    void SetOwn(QListWidgetItem* item, script::FilesLineForm form);
+    void SetOwn(QListWidgetItem* item, script::FilesLineForm form) const;
+    // Makes the table from the texts and forms held, if any.
+    void MakeTable() const;
+    void DropHeld();
 
     QListWidget* list_;
-    std::vector<Kept> kept_;  // sorted; no hash twice
-    bool ownForms_ = false;   // some entries carry forms of their own
+    // Made on the first question (MakeTable), hence mutable.
+    mutable std::vector<Kept> kept_;  // sorted; no hash twice
+    mutable bool ownForms_ = false;   // some entries carry forms of their own
+    // What Keep was given, until the table is made from it.
+    mutable QStringList heldTexts_;
+    mutable std::vector<script::FilesLineForm> heldForms_;
+    mutable bool held_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "script/files_line_form.h"
@@ -124,7 +125,9 @@ private:
     void ChoosePageFile(QCheckBox* box, QString& fileName);
     // Opening a script: form1_open_script.cpp.
     void CreateOpenScriptComponents();
-    void ShowSettings(const script::ReadScriptViews& read, QStringList& notices);
+    // The lists filled, each with the texts it shows.
+    using ShownListTexts = std::vector<std::pair<const QListWidget*, QStringList>>;
+    ShownListTexts ShowSettings(const script::ReadScriptViews& read, QStringList& notices);
     QString DroppedScript(const QDropEvent* event) const;
     // F7, the setup's problems: form1_problems.cpp.
     void CreateProblemsComponents();
@@ -134,7 +137,8 @@ private:
     bool SaveScript();
     bool ChangesMayGo();
     bool MaySaveOverUnkeptLines(const QString& fileName);
-    void TakeOpenedScript(const QString& fileName, const std::vector<script::UnkeptLine>& unkept);
+    void TakeOpenedScript(const QString& fileName, const std::vector<script::UnkeptLine>& unkept,
+                          const ShownListTexts& shown);
     void TakeSavedScript(const QString& fileName);
     void ShowScriptInCaption();
 

@@ -157,12 +157,12 @@ bool TForm1::OpenScriptFile(const QString& fileName)
             notices << tr("Some text of the script has characters this system cannot show; "
                           "saving the script will write it changed: %1.")
                            .arg(changed.join(QStringLiteral(", ")));
-        ShowSettings(read, notices);
+        const ShownListTexts shown = ShowSettings(read, notices);
 
         // Save script proposes the opened file, in its folder.
         const QFileInfo file(fileName);
         JvSaveDialog20001->FileName = QDir::toNativeSeparators(file.absoluteFilePath());
-        TakeOpenedScript(file.absoluteFilePath(), read.UnkeptLines);
+        TakeOpenedScript(file.absoluteFilePath(), read.UnkeptLines, shown);
         opened = true;
 
         if (!notices.isEmpty() || !read.UnkeptLines.empty())
@@ -173,8 +173,9 @@ bool TForm1::OpenScriptFile(const QString& fileName)
 
 // Every control and the two file names take the settings; the lists are
 // replaced and nothing in them is selected.
-void TForm1::ShowSettings(const script::ReadScriptViews& read, QStringList& notices)
+TForm1::ShownListTexts TForm1::ShowSettings(const script::ReadScriptViews& read, QStringList& notices)
 {
+    ShownListTexts shown;
     const script::SetupSettings& s = read.Settings;
     for (const SettingControl& bound : settingControls_) {
         const script::SettingRow& row = *bound.row;
@@ -193,9 +194,11 @@ void TForm1::ShowSettings(const script::ReadScriptViews& read, QStringList& noti
             const QStringList texts = ShowEntries(bound.list, entries);
             if (bound.list == filesList_)
                 filesForms_->Keep(texts, FormsTheWindowKeeps(entries, read.FileForms));
+            shown.emplace_back(bound.list, texts);
         }
         // A file name is shown with its page box.
     }
+    return shown;
 }
 
 // A drop opens a script when it is one local .zbrx file, dropped anywhere on

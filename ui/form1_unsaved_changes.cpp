@@ -72,7 +72,8 @@ bool TForm1::MaySaveOverUnkeptLines(const QString& fileName)
                        QMessageBox::Cancel) == QMessageBox::Save;
 }
 
-void TForm1::TakeOpenedScript(const QString& fileName, const std::vector<script::UnkeptLine>& unkept)
+void TForm1::TakeOpenedScript(const QString& fileName, const std::vector<script::UnkeptLine>& unkept,
+                              const ShownListTexts& shown)
 {
     openedScript_ = fileName;
     linesLostOverOpenedScript_ =
@@ -81,7 +82,7 @@ void TForm1::TakeOpenedScript(const QString& fileName, const std::vector<script:
                                  .arg(LineCount(unkept.size()), QFileInfo(fileName).fileName()) +
                              ListedLines(unkept);
     scriptFile_ = fileName;
-    unsavedChanges_->TakeAsSaved();
+    unsavedChanges_->TakeAsSaved(shown);
     ShowScriptInCaption();
 }
 

@@ -73,6 +73,10 @@ void PutBackKept(QListWidget* list, const QList<Rows>& ranges)
         Qt::ItemFlags flags;
     };
     QList<More> more;  // kept entries that hold more than a text
+    // Moving from the reading on: whoever follows the entries settles what
+    // they hold before it is read.
+    list->setProperty(MovingEntriesProperty, true);
+    const auto moved = qScopeGuard([list] { list->setProperty(MovingEntriesProperty, QVariant()); });
     for (int row = first; row < count; ++row) {
         if (removed[size_t(row)])
             continue;
@@ -82,8 +86,6 @@ void PutBackKept(QListWidget* list, const QList<Rows>& ranges)
         if (values.size() > 1 || flags != plainFlags)
             more.append({first + int(texts.size()) - 1, std::move(values), flags});
     }
-    list->setProperty(MovingEntriesProperty, true);
-    const auto moved = qScopeGuard([list] { list->setProperty(MovingEntriesProperty, QVariant()); });
     model->removeRows(first, count - first);
     list->insertItems(first, texts);
     for (const More& m : more) {

@@ -130,9 +130,13 @@ MissingEntryMarks::MissingEntryMarks(QListWidget* list)
     connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         const auto* box = qobject_cast<const EntryListBox*>(list_);
         const QStringList* appended = box ? box->Appending() : nullptr;
-        if (appended && first == texts_.size() && appended->size() == last - first + 1)
-            texts_ += *appended;
-        else
+        if (appended && first == texts_.size() && appended->size() == last - first + 1) {
+            // Into an empty list (a script opened) the texts are shared, not copied one by one.
+            if (texts_.isEmpty())
+                texts_ = *appended;
+            else
+                texts_ += *appended;
+        } else
             ForgetTextsFrom(first);
         Refresh();
     });
@@ -228,9 +232,12 @@ void MissingEntryMarks::Start()
     // pointers away from the list): only those not known are read.
     if (texts_.size() > count)
         texts_.clear();  // not expected: the handlers above follow every removal
-    texts_.reserve(count);
-    for (int row = int(texts_.size()); row < count; ++row)
-        texts_ << list_->item(row)->text();
+    if (texts_.size() < count) {
+        // Reserving detaches texts shared with others: only where some are read.
+        texts_.reserve(count);
+        for (int row = int(texts_.size()); row < count; ++row)
+            texts_ << list_->item(row)->text();
+    }
 
     pool_->start([this, run, current = current_, entries = texts_] {
         std::vector<std::string> batch;
@@ -242,11 +249,12 @@ void MissingEntryMarks::Start()
             if (*current != run)
                 return;
             const int end = std::min<int>(first + BatchSize, int(entries.size()));
-            batch.clear();
+            // The batch's strings keep their room from one batch to the next.
+            batch.resize(std::size_t(end - first));
             std::vector<std::uint64_t> keys;
             keys.reserve(std::size_t(end - first));
             for (int row = first; row < end; ++row) {
-                batch.push_back(ToScriptText(entries[row]));
+                AssignScriptText(entries[row], batch[std::size_t(row - first)]);
                 keys.push_back(TextKey(entries[row]));
             }
             const std::vector<bool> found = script::FileSearchFindsFilesOrFolders(batch);

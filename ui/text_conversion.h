@@ -15,16 +15,26 @@
 // A window text as the 8-bit text the script holds. ASCII, which every
 // 8-bit character set the system may use keeps as it is, skips the system's
 // encoder, which costs more than the copy.
-inline std::string ToScriptText(const QString& text)
+// Into `bytes`, whose room is used again: many texts in a row through one
+// string cost no allocation each.
+inline void AssignScriptText(const QString& text, std::string& bytes)
 {
-    std::string bytes(std::size_t(text.size()), '\0');
+    bytes.resize(std::size_t(text.size()));
     const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
     char16_t bits = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bits |= units[i];
         bytes[i] = static_cast<char>(units[i]);
     }
-    return bits < 0x80 ? bytes : text.toLocal8Bit().toStdString();
+    if (bits >= 0x80)
+        bytes = text.toLocal8Bit().toStdString();
+}
+
+inline std::string ToScriptText(const QString& text)
+{
+    std::string bytes;
+    AssignScriptText(text, bytes);
+    return bytes;
 }
 
 inline QString FromScriptText(std::string_view text)

@@ -66,12 +66,15 @@ UnsavedChanges::UnsavedChanges(const Settings& settings, QObject* parent)
     TakeAsSaved();
 }
 
-void UnsavedChanges::TakeAsSaved()
+void UnsavedChanges::TakeAsSaved(const ShownTexts& shown)
 {
     savedTexts_ = Texts();
     savedTicks_ = Ticks();
     for (List& list : lists_) {
-        list.saved = ListTexts(list.list);
+        const auto known = std::find_if(shown.begin(), shown.end(), [&list](const auto& s) { return s.first == list.list; });
+        // Taken as they are, the texts are shared, not read back one by one.
+        list.saved = known != shown.end() && known->second.size() == list.list->count() ? known->second
+                                                                                        : ListTexts(list.list);
         list.reshaped = false;
         list.firstChanged = 0;
         list.lastChanged = -1;

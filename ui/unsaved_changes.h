@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -43,8 +44,12 @@ public:
     // Watches the settings; takes them as they stand as saved.
     UnsavedChanges(const Settings& settings, QObject* parent);
 
+    // The texts some lists show, each list with its texts in order, where
+    // they are at hand (a list just filled): those lists are not read back.
+    using ShownTexts = std::vector<std::pair<const QListWidget*, QStringList>>;
+
     // The settings as they stand now are the ones saved.
-    void TakeAsSaved();
+    void TakeAsSaved(const ShownTexts& shown = {});
 
     // Whether the settings differ from those taken as saved, now.
     bool Differ();
