@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/english_texts.h"
 #include "cli/failures.h"
 #include "script/translation.h"
 
@@ -76,27 +75,20 @@ std::optional<std::pair<std::string, std::string>> Match(std::string_view messag
 // stands as CLI11 words it.
 std::string UsageMessage(const CLI::ParseError& error)
 {
-    using Wording = std::string_view (*)();
-    static constexpr Wording wordings[] = {
-        [] { return script::Translate("zebrix-script", "A subcommand is required"); },
-        [] { return script::Translate("zebrix-script", "%1 is required"); },
-        [] { return script::Translate("zebrix-script", "The following argument was not expected: %1"); },
-        [] { return script::Translate("zebrix-script", "The following arguments were not expected: %1"); },
-        [] { return script::Translate("zebrix-script", "%1: 1 required %2 missing"); },
-        [] { return script::Translate("zebrix-script", "%1: At Most 1 required but received %2"); },
-        [] { return script::Translate("zebrix-script", "%1: %2 not in {text,json,sarif,github}"); },
-        [] { return script::Translate("zebrix-script", "Could not convert: %1 = %2"); },
+    static constexpr const char* Patterns[] = {
+        script::TranslateLater("zebrix-script", "A subcommand is required"),
+        script::TranslateLater("zebrix-script", "%1 is required"),
+        script::TranslateLater("zebrix-script", "The following argument was not expected: %1"),
+        script::TranslateLater("zebrix-script", "The following arguments were not expected: %1"),
+        script::TranslateLater("zebrix-script", "%1: 1 required %2 missing"),
+        script::TranslateLater("zebrix-script", "%1: At Most 1 required but received %2"),
+        script::TranslateLater("zebrix-script", "%1: %2 not in {text,json,sarif,github}"),
+        script::TranslateLater("zebrix-script", "Could not convert: %1 = %2"),
     };
     const std::string_view message = error.what();
-    for (const Wording wording : wordings) {
-        std::string_view english;
-        {
-            const EnglishTexts inEnglish;
-            english = wording();
-        }
+    for (const char* english : Patterns)
         if (const auto parts = Match(message, english))
-            return script::Format(wording(), {parts->first, parts->second});
-    }
+            return script::Format(script::Translate("zebrix-script", english), {parts->first, parts->second});
     return std::string(message);
 }
 
