@@ -2,13 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "script/translation.h"
+#include "script/user_language.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,21 +33,24 @@ bool Install(QCoreApplication& application, const QString& name, const QStringLi
     return false;
 }
 
+// The languages the program ships its own translation of.
+std::vector<std::string> ShippedLanguages()
+{
+    const QString prefix = QStringLiteral("gui_zebrix_");
+    std::vector<std::string> shipped;
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}))
+        shipped.push_back(file.sliced(prefix.size()).chopped(3).toStdString());
+    return shipped;
+}
+
 }  // namespace
 
 QString ChosenLanguage(const QStringList& uiLanguages)
 {
-    for (const QString& name : uiLanguages) {
-        const QLocale asked(name);
-        if (asked.language() == QLocale::English)
-            return QString();
-        if (asked.language() == QLocale::C || asked.language() == QLocale::AnyLanguage)
-            continue;
-        const QString language = asked.name().section(QLatin1Char('_'), 0, 0);
-        if (QFile::exists(OwnTranslation(language)))
-            return language;
-    }
-    return QString();
+    std::vector<std::string> asked;
+    for (const QString& name : uiLanguages)
+        asked.push_back(name.toStdString());
+    return QString::fromStdString(script::ChosenLanguage(asked, ShippedLanguages()));
 }
 
 QString InstallTranslations(QCoreApplication& application, const QLocale& locale)

@@ -16,7 +16,8 @@ class QCoreApplication;
 // preference, as QLocale::uiLanguages() gives them ("de-DE", "fr"); for the
 // system's locale they come from LANGUAGE, then LC_ALL, LC_MESSAGES, LANG.
 // The first that is English or shipped decides, so that English before
-// German stays English.
+// German stays English: the core's rule (script::ChosenLanguage), which the
+// command line follows too.
 QString ChosenLanguage(const QStringList& uiLanguages);
 
 // Installs into `application` the translations of the language chosen for
