@@ -19,6 +19,7 @@
 #include "test_support.h"
 #include "ui/form1.h"
 #include "ui/group_box.h"
+#include "ui/missing_entry_marks.h"
 
 namespace {
 
@@ -268,6 +269,19 @@ private slots:
                           "raccourcis en sont tirés");
         const QStringList lines = dialogs.problemsRuns.first().lines;
         QVERIFY2(lines.contains(expected), qPrintable(lines.join("\n")));
+    }
+
+    // The files list's marks tell a missing entry what F7 tells it, in the
+    // language.
+    void marksInTheLanguage()
+    {
+        const bool german = SystemLanguage() == "de";
+        QCOMPARE(MissingEntryMarks::NotFoundToolTip(),
+                 german ? QString("Nicht gefunden: Dieser Eintrag wird als Ordnerzeile geschrieben")
+                        : QString("Introuvable : cette entrée sera écrite comme ligne de dossier"));
+        QCOMPARE(MissingEntryMarks::NotFoundKeptFileToolTip(),
+                 german ? QString("Hier nicht gefunden: bleibt die Dateizeile aus dem Skript")
+                        : QString("Introuvable ici : conservée comme ligne de fichier du script"));
     }
 
     // Save writes the same bytes in the language as in English, for the

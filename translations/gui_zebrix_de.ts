@@ -68,14 +68,6 @@ Mit SCRIPT.zbrx öffnet das Fenster dieses Skript. Ein Dateiname, der mit
         <source>not found</source>
         <translation>nicht gefunden</translation>
     </message>
-    <message>
-        <source>Not found: this entry will be written as a folder line</source>
-        <translation>Nicht gefunden: Dieser Eintrag wird als Ordnerzeile geschrieben</translation>
-    </message>
-    <message>
-        <source>Not found here: kept as a file line from the script</source>
-        <translation>Hier nicht gefunden: bleibt die Dateizeile aus dem Skript</translation>
-    </message>
 </context>
 <context>
     <name>ProblemsBox</name>

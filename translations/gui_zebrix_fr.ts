@@ -68,14 +68,6 @@ par « - » suit « -- ».</translation>
         <source>not found</source>
         <translation>introuvable</translation>
     </message>
-    <message>
-        <source>Not found: this entry will be written as a folder line</source>
-        <translation>Introuvable : cette entrée sera écrite comme ligne de dossier</translation>
-    </message>
-    <message>
-        <source>Not found here: kept as a file line from the script</source>
-        <translation>Introuvable ici : conservée comme ligne de fichier du script</translation>
-    </message>
 </context>
 <context>
     <name>ProblemsBox</name>

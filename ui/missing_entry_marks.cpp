@@ -15,6 +15,7 @@
 
 #include "script/file_search.h"
 #include "script/problems.h"
+#include "script/translation.h"
 #include "ui/entry_list_box.h"
 #include "ui/files_line_forms.h"
 #include "ui/text_conversion.h"
@@ -100,17 +101,16 @@ QString MissingEntryMarks::NotFoundDescription()
     return tr("not found");
 }
 
-// In English the tool tips are the texts the setup's problems give the same
-// entries (F7, script/problems.h); they are written out here so that the
-// translation tools find them.
+// The texts the setup's problems give the same entries (F7), in the
+// language the core speaks, which is the window's.
 QString MissingEntryMarks::NotFoundToolTip()
 {
-    return tr("Not found: this entry will be written as a folder line");
+    return FromScriptText(script::Translate("Problems", script::NotFoundMessage));
 }
 
 QString MissingEntryMarks::NotFoundKeptFileToolTip()
 {
-    return tr("Not found here: kept as a file line from the script");
+    return FromScriptText(script::Translate("Problems", script::NotFoundKeptFileMessage));
 }
 
 MissingEntryMarks::MissingEntryMarks(QListWidget* list)
